@@ -20,10 +20,12 @@ enum class Projection { _2D, _3D };
 // manager. Headless: drawing walks the running scene's tree.
 //
 // Scene switches requested by run/replace/push/pop take effect at the next
-// `drawScene` (each `mainLoop` draws). At a switch, the leaving scene gets
-// `onExitTransitionDidStart` then `onExit` (and `cleanup` when it leaves the
-// stack), then the new one gets `onEnter` then `onEnterTransitionDidFinish`.
-// A transition scene takes that order over: see Transition.h.
+// `drawScene` (each `mainLoop` draws); only the last request of a frame
+// counts. At a switch, the leaving scene gets `onExitTransitionDidStart` then
+// `onExit` (and `cleanup` unless it stays in the stack), then the new one
+// gets `onEnter` then `onEnterTransitionDidFinish`. A scene already running
+// is not entered again. A transition scene takes the order over: see
+// Transition.h.
 class Director {
 public:
     static Director* getInstance();
@@ -62,8 +64,10 @@ public:
     void popToRootScene();
     Scene* getRunningScene() const { return _runningScene; }
     unsigned getSceneCount() const { return static_cast<unsigned>(_scenes.size()); }
-    // Whether the scene that leaves at the pending switch is to be cleaned up.
-    bool isSendCleanupToScene() const { return _sendCleanupToScene; }
+    bool isSceneInStack(const Scene* scene) const;
+    // Whether the running scene is to be cleaned up when it leaves (it is no
+    // longer in the stack).
+    bool isSendCleanupToScene() const;
 
     // Timers and actions stop while paused; frame hooks, scene switches and
     // drawing go on.
@@ -95,6 +99,8 @@ private:
     ~Director() = delete;
 
     void setNextScene();
+    void requestScene(Scene* scene);
+    // Exits and cleans up every scene and empties the stack.
     void purge();
 
     GLView* _view = nullptr;  // retained
@@ -107,7 +113,6 @@ private:
     std::vector<Scene*> _scenes;  // each retained
     Scene* _runningScene = nullptr;  // retained
     Scene* _nextScene = nullptr;     // retained
-    bool _sendCleanupToScene = false;
     bool _paused = false;
     bool _ended = false;
     unsigned _totalFrames = 0;
