@@ -98,21 +98,32 @@ void Scheduler::unscheduleUpdateForTarget(const Ref* target) {
         if (entry.record == record && !entry.removed) entry.removed = true;
     }
     _needsCompaction = true;
-    dropIfEmpty(record);
+    dropIfEmpty(record);  // may free the record
 }
 
 void Scheduler::unscheduleAllForTarget(Ref* target) {
     Record* record = findRecord(target);
     if (!record) return;
     for (Timer& timer : record->timers) timer.removed = true;
-    unscheduleUpdateForTarget(target);
+    if (record->hasUpdate) {
+        record->hasUpdate = false;
+        for (UpdateEntry& entry : _updates) {
+            if (entry.record == record) entry.removed = true;
+        }
+    }
     _needsCompaction = true;
-    dropIfEmpty(record);
+    dropIfEmpty(record);  // may free the record
 }
 
 void Scheduler::unscheduleAll() {
-    std::vector<Record*> records = _records;
-    for (Record* record : records) unscheduleAllForTarget(record->target);
+    for (Record* record : _records) {
+        for (Timer& timer : record->timers) timer.removed = true;
+        record->hasUpdate = false;
+        record->dead = true;
+    }
+    for (UpdateEntry& entry : _updates) entry.removed = true;
+    _needsCompaction = true;
+    if (!_updating) compact();
 }
 
 void Scheduler::pauseTarget(Ref* target) {

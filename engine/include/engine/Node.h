@@ -24,7 +24,7 @@ class Scheduler;
 // Per-node pause (`pauseSchedulerAndActions`) does not reach the children.
 class Node : public Ref {
 public:
-    static const int INVALID_TAG = -1;
+    static constexpr int INVALID_TAG = -1;
 
     ENGINE_CREATE_FUNC(Node)
 
