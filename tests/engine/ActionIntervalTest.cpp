@@ -175,6 +175,20 @@ TEST_F(ActionEndValues, FirstUpdateAppliesTheStartWhateverItsLength) {
     EXPECT_EQ(node->getPosition(), Vec2(51.f, 1.f));
 }
 
+TEST_F(ActionEndValues, BrokenFrameTimesLeaveActionsStandingStill) {
+    node->setPosition(Vec2());
+    run(MoveBy::create(0.25f, Vec2(8.f, 0.f)));
+    run(Speed::create(RotateBy::create(0.25f, 8.f), -2.f));  // a negative speed does not run time backwards
+    manager->update(0.f);
+    for (float dt : {-1.f, std::nanf(""), -kExactFrame}) manager->update(dt);
+    EXPECT_EQ(node->getPosition(), Vec2());
+    EXPECT_EQ(node->getRotation(), 0.f);
+    stepFrames(16, kExactFrame);
+    EXPECT_EQ(node->getPosition(), Vec2(8.f, 0.f));
+    EXPECT_EQ(node->getRotation(), 0.f);
+    EXPECT_EQ(manager->getNumberOfRunningActionsInTarget(node), 1u);
+}
+
 TEST_F(ActionEndValues, ZeroLengthIntervalEndsOnItsFirstUpdate) {
     run(MoveTo::create(0.f, Vec2(4.f, 5.f)));
     manager->update(0.f);
