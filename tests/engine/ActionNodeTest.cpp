@@ -165,6 +165,18 @@ TEST_F(ActionNodeTest, PausingOneNodeHoldsItsActionsAndNotItsSiblings) {
     EXPECT_EQ(held->getPosition(), Vec2(8.f, 0.f));
 }
 
+TEST_F(ActionNodeTest, NodePausedByHandHoldsActionsStartedLater) {
+    Node* held = Node::create();
+    parent->addChild(held);
+    held->pauseSchedulerAndActions();
+    held->runAction(MoveBy::create(0.25f, Vec2(8.f, 0.f)));
+    frames(20);
+    EXPECT_EQ(held->getPosition(), Vec2(0.f, 0.f));
+    held->resumeSchedulerAndActions();
+    frames(1 + 16);
+    EXPECT_EQ(held->getPosition(), Vec2(8.f, 0.f));
+}
+
 TEST_F(ActionNodeTest, ActionsOfANodeOutsideTheTreeWaitUntilItEnters) {
     Node* loose = Node::create();
     loose->retain();
