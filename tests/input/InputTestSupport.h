@@ -54,3 +54,40 @@ private:
 };
 
 }  // namespace input_test
+
+#include <gtest/gtest.h>
+
+#include "engine/Director.h"
+#include "engine/GLView.h"
+#include "engine/Scene.h"
+#include "engine/input/TouchDispatcher.h"
+
+namespace input_test {
+
+// A running scene on a 960 x 640 design area, a fresh director per case.
+class DirectorFixture : public ::testing::Test {
+protected:
+    void SetUp() override {
+        director()->resetForTests();
+        engine::GLView* view = engine::GLView::create("input tests");
+        view->setFrameSize(960, 640);
+        view->setDesignResolutionSize(960, 640, engine::ResolutionPolicy::SHOW_ALL);
+        director()->setOpenGLView(view);
+        scene = engine::Scene::create();
+        director()->runWithScene(scene);
+        frame();
+    }
+    void TearDown() override { director()->resetForTests(); }
+
+    static engine::Director* director() { return engine::Director::getInstance(); }
+    static engine::TouchDispatcher* touches() { return director()->getTouchDispatcher(); }
+    // One frame of `dt` seconds; the autorelease pool drains at its end.
+    static void frame(float dt = 1.f / 60.f) { director()->mainLoop(dt); }
+    static void frames(int count, float dt = 1.f / 60.f) {
+        for (int i = 0; i < count; ++i) frame(dt);
+    }
+
+    engine::Scene* scene = nullptr;  // held by the director
+};
+
+}  // namespace input_test
