@@ -15,7 +15,7 @@
 namespace engine {
 
 using network_detail::TransferOutcome;
-using network_detail::TransferSpec;
+using network_detail::TransferSetup;
 
 namespace {
 HttpClient* g_instance = nullptr;
@@ -27,7 +27,7 @@ const char kLogTag[] = "HttpClient";
 struct HttpClient::Impl {
     struct Job {
         HttpRequest* request;  // retained; touched on the main thread only
-        TransferSpec spec;
+        TransferSetup setup;
     };
     struct Completion {
         HttpRequest* request;
@@ -57,7 +57,7 @@ struct HttpClient::Impl {
             Job job = std::move(pending.front());
             pending.pop_front();
             lock.unlock();
-            TransferOutcome outcome = transfer.perform(job.spec, cancel);
+            TransferOutcome outcome = transfer.perform(job.setup, cancel);
             lock.lock();
             completed.push_back(Completion{job.request, std::move(outcome)});
             completionReady.notify_all();
@@ -109,17 +109,17 @@ void HttpClient::send(HttpRequest* request) {
     if (!request) return;
     startWorker();
     request->retain();
-    TransferSpec spec;
-    spec.method = request->getRequestType();
-    spec.url = request->getUrl();
-    spec.body.assign(request->getRequestData(), request->getRequestData() + request->getRequestDataSize());
-    spec.headers = request->getHeaders();
-    spec.caBundlePath = _impl->caBundlePath;
-    spec.connectTimeoutMs = _impl->connectTimeoutMs;
-    spec.transferTimeoutMs = _impl->transferTimeoutMs;
+    TransferSetup setup;
+    setup.method = request->getRequestType();
+    setup.url = request->getUrl();
+    setup.body.assign(request->getRequestData(), request->getRequestData() + request->getRequestDataSize());
+    setup.headers = request->getHeaders();
+    setup.caBundlePath = _impl->caBundlePath;
+    setup.connectTimeoutMs = _impl->connectTimeoutMs;
+    setup.transferTimeoutMs = _impl->transferTimeoutMs;
     {
         std::lock_guard<std::mutex> lock(_impl->mutex);
-        _impl->pending.push_back(Impl::Job{request, std::move(spec)});
+        _impl->pending.push_back(Impl::Job{request, std::move(setup)});
     }
     _impl->workAvailable.notify_one();
 }

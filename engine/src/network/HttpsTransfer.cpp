@@ -69,11 +69,11 @@ HttpsTransfer::~HttpsTransfer() {
     if (_handle) curl_easy_cleanup(static_cast<CURL*>(_handle));
 }
 
-TransferOutcome HttpsTransfer::perform(const TransferSpec& spec, const std::atomic<bool>& cancel) {
+TransferOutcome HttpsTransfer::perform(const TransferSetup& setup, const std::atomic<bool>& cancel) {
     CURL* curl = static_cast<CURL*>(_handle);
     if (!curl) return refused("the transfer library could not be set up");
-    if (!startsWithHttps(spec.url)) return refused("refused: only https:// addresses are allowed");
-    for (const std::string& line : spec.headers) {
+    if (!startsWithHttps(setup.url)) return refused("refused: only https:// addresses are allowed");
+    for (const std::string& line : setup.headers) {
         if (!isSafeHeaderLine(line)) return refused("refused: a header line holds a line break");
     }
 
@@ -82,20 +82,20 @@ TransferOutcome HttpsTransfer::perform(const TransferSpec& spec, const std::atom
     char errorBuffer[CURL_ERROR_SIZE] = {0};
     WriteTarget target{&outcome.data};
 
-    curl_easy_setopt(curl, CURLOPT_URL, spec.url.c_str());
+    curl_easy_setopt(curl, CURLOPT_URL, setup.url.c_str());
     curl_easy_setopt(curl, CURLOPT_PROTOCOLS_STR, "https");
     curl_easy_setopt(curl, CURLOPT_REDIR_PROTOCOLS_STR, "https");
     curl_easy_setopt(curl, CURLOPT_FOLLOWLOCATION, 1L);
     curl_easy_setopt(curl, CURLOPT_MAXREDIRS, 5L);
     curl_easy_setopt(curl, CURLOPT_SSL_VERIFYPEER, 1L);
     curl_easy_setopt(curl, CURLOPT_SSL_VERIFYHOST, 2L);
-    if (!spec.caBundlePath.empty()) {
+    if (!setup.caBundlePath.empty()) {
         // The bundle alone decides; the system directory is not consulted.
-        curl_easy_setopt(curl, CURLOPT_CAINFO, spec.caBundlePath.c_str());
+        curl_easy_setopt(curl, CURLOPT_CAINFO, setup.caBundlePath.c_str());
         curl_easy_setopt(curl, CURLOPT_CAPATH, static_cast<char*>(nullptr));
     }
-    curl_easy_setopt(curl, CURLOPT_CONNECTTIMEOUT_MS, spec.connectTimeoutMs);
-    curl_easy_setopt(curl, CURLOPT_TIMEOUT_MS, spec.transferTimeoutMs);
+    curl_easy_setopt(curl, CURLOPT_CONNECTTIMEOUT_MS, setup.connectTimeoutMs);
+    curl_easy_setopt(curl, CURLOPT_TIMEOUT_MS, setup.transferTimeoutMs);
     curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
     curl_easy_setopt(curl, CURLOPT_VERBOSE, 0L);
     curl_easy_setopt(curl, CURLOPT_ERRORBUFFER, errorBuffer);
@@ -106,9 +106,9 @@ TransferOutcome HttpsTransfer::perform(const TransferSpec& spec, const std::atom
     curl_easy_setopt(curl, CURLOPT_XFERINFODATA, const_cast<std::atomic<bool>*>(&cancel));
 
     // A zero-length body is sent as such; libcurl must not look for a NUL.
-    const char* body = spec.body.empty() ? "" : spec.body.data();
-    const auto bodySize = static_cast<curl_off_t>(spec.body.size());
-    switch (spec.method) {
+    const char* body = setup.body.empty() ? "" : setup.body.data();
+    const auto bodySize = static_cast<curl_off_t>(setup.body.size());
+    switch (setup.method) {
         case HttpRequest::GET:
             curl_easy_setopt(curl, CURLOPT_HTTPGET, 1L);
             break;
@@ -119,8 +119,8 @@ TransferOutcome HttpsTransfer::perform(const TransferSpec& spec, const std::atom
             break;
         case HttpRequest::PUT:
         case HttpRequest::DELETE:
-            curl_easy_setopt(curl, CURLOPT_CUSTOMREQUEST, spec.method == HttpRequest::PUT ? "PUT" : "DELETE");
-            if (!spec.body.empty()) {
+            curl_easy_setopt(curl, CURLOPT_CUSTOMREQUEST, setup.method == HttpRequest::PUT ? "PUT" : "DELETE");
+            if (!setup.body.empty()) {
                 curl_easy_setopt(curl, CURLOPT_POSTFIELDSIZE_LARGE, bodySize);
                 curl_easy_setopt(curl, CURLOPT_POSTFIELDS, body);
             }
@@ -129,7 +129,7 @@ TransferOutcome HttpsTransfer::perform(const TransferSpec& spec, const std::atom
 
     curl_slist* headers = nullptr;
     bool callerSetExpect = false;
-    for (const std::string& line : spec.headers) {
+    for (const std::string& line : setup.headers) {
         headers = curl_slist_append(headers, headerForCurl(line).c_str());
         callerSetExpect = callerSetExpect || strncasecmp(line.c_str(), "Expect:", 7) == 0;
     }

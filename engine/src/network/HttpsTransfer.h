@@ -10,7 +10,7 @@ namespace engine {
 namespace network_detail {
 
 // Everything one transfer needs, owned by the worker.
-struct TransferSpec {
+struct TransferSetup {
     HttpRequest::Type method = HttpRequest::GET;
     std::string url;
     std::vector<char> body;
@@ -40,7 +40,7 @@ public:
     HttpsTransfer& operator=(const HttpsTransfer&) = delete;
 
     // Performs the transfer; `cancel` set from another thread aborts it.
-    TransferOutcome perform(const TransferSpec& spec, const std::atomic<bool>& cancel);
+    TransferOutcome perform(const TransferSetup& setup, const std::atomic<bool>& cancel);
 
 private:
     void* _handle;
