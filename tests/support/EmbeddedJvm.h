@@ -7,7 +7,7 @@
 
 namespace testsupport {
 
-// What the test JVM's class path holds: the host stand-in, whole or lacking a piece.
+// What the test JVM's class path holds: the host stand-in, whole or lacking a class or a method.
 enum class HostClassPath {
     Complete,
     WithoutReachability,  // no jp.dovu.android.common.NativeCodeReachability
