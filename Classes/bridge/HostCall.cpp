@@ -67,6 +67,10 @@ HostCall& HostCall::arg(float value) {
 
 HostCall& HostCall::arg(const std::string& text) {
     if (!ready()) return *this;
+    if (_argumentCount == kMaxArguments) {
+        _failed = true;
+        return *this;
+    }
     jstring string = newJavaString(_env, text);
     if (!string) {
         _env->ExceptionClear();
