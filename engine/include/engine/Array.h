@@ -1,0 +1,66 @@
+#pragma once
+
+#include <climits>
+#include <vector>
+
+#include "engine/Ref.h"
+
+namespace engine {
+
+// An ordered list of objects that holds one reference to each element
+// (an object added twice is held twice). Removing an element releases it.
+class Array : public Ref {
+public:
+    static constexpr unsigned npos = UINT_MAX;
+
+    static Array* create();
+    static Array* createWithCapacity(unsigned capacity);
+    // Every argument up to the terminating null.
+    static Array* createWithObjects(Ref* first, ...);
+    // A new array holding the same elements (each retained once more).
+    static Array* createWithArray(const Array* other);
+
+    Array() = default;
+    ~Array() override;
+    Array(const Array&) = delete;
+    Array& operator=(const Array&) = delete;
+
+    bool init() { return true; }
+    bool initWithCapacity(unsigned capacity);
+
+    unsigned count() const { return static_cast<unsigned>(_objects.size()); }
+    unsigned capacity() const { return static_cast<unsigned>(_objects.capacity()); }
+    bool empty() const { return _objects.empty(); }
+
+    // Null is refused.
+    void addObject(Ref* object);
+    void addObjectsFromArray(const Array* other);
+    // An index past the end appends.
+    void insertObject(Ref* object, unsigned index);
+    // Removes the first element identical to `object`.
+    void removeObject(Ref* object);
+    void removeObjectAtIndex(unsigned index);
+    void removeLastObject();
+    // Removes every element that `other` holds.
+    void removeObjectsInArray(const Array* other);
+    void removeAllObjects();
+    void replaceObjectAtIndex(unsigned index, Ref* object);
+    void exchangeObjectAtIndex(unsigned first, unsigned second);
+    void reverseObjects();
+
+    // Null when the index is out of range.
+    Ref* objectAtIndex(unsigned index) const;
+    Ref* lastObject() const;
+    Ref* randomObject() const;
+    unsigned indexOfObject(const Ref* object) const;
+    bool containsObject(const Ref* object) const;
+
+    Ref* const* data() const { return _objects.data(); }
+    std::vector<Ref*>::const_iterator begin() const { return _objects.begin(); }
+    std::vector<Ref*>::const_iterator end() const { return _objects.end(); }
+
+private:
+    std::vector<Ref*> _objects;
+};
+
+}  // namespace engine
