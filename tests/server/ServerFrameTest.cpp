@@ -7,6 +7,7 @@
 #include "ServerFixture.h"
 #include "engine/Log.h"
 #include "model/Player.h"
+#include "network/RequestQueue.h"
 
 namespace {
 
@@ -121,6 +122,46 @@ TEST_F(ServerTest, TheOnlineCheckReportsNoNetworkBeforeAnythingIsBuilt) {
         EXPECT_EQ(log, c.log);
     }
     EXPECT_TRUE(httpsServer->requests().empty());
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(ServerTest, InitThreadStartsTheClientWithTheCaSettingAndSendsNothing) {
+    engine::HttpClient::destroyInstance();
+    ServerSettings::setCaBundlePath(httpsServer->caBundlePath());
+    server->initThread();
+    EXPECT_EQ(engine::HttpClient::getInstance()->getCaBundlePath(), httpsServer->caBundlePath());
+    EXPECT_EQ(engine::HttpClient::getInstance()->waitForCompletions(1, std::chrono::milliseconds(200)), 0u);
+    EXPECT_TRUE(httpsServer->requests().empty());
+    EXPECT_FALSE(server->getRequestedLaunching());
+    EXPECT_EQ(server->getDelegate(), &delegate);
+}
+
+TEST_F(ServerTest, TheQueueKeepsArrivalOrderAndForgetsWhatItDoesNotHold) {
+    RequestQueue queue;
+    auto* first = new CustomHttpRequest(nullptr, nullptr, nullptr);
+    auto* second = new CustomHttpRequest(nullptr, nullptr, nullptr);
+    auto* stranger = new CustomHttpRequest(nullptr, nullptr, nullptr);
+    EXPECT_EQ(queue.getQueue(), nullptr);
+    queue.addQueue(first);
+    queue.addQueue(second);
+    EXPECT_EQ(first->getReferenceCount(), 2u);
+    EXPECT_EQ(queue.getQueue(), first);
+    EXPECT_TRUE(queue.hasQueue(second));
+    EXPECT_FALSE(queue.hasQueue(stranger));
+    queue.delQueue(stranger);
+    EXPECT_EQ(stranger->getReferenceCount(), 1u);
+    queue.delQueue(first);
+    EXPECT_EQ(first->getReferenceCount(), 1u);
+    EXPECT_EQ(queue.getQueue(), second);
+    queue.delAllQueues();
+    EXPECT_EQ(queue.getQueue(), nullptr);
+    EXPECT_EQ(second->getReferenceCount(), 1u);
+    first->release();
+    second->release();
+    stranger->release();
 }
 
 }  // namespace
