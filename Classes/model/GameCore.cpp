@@ -2,6 +2,7 @@
 
 #include "model/FavoriteManager.h"
 #include "model/Player.h"
+#include "model/TimeManager.h"
 
 namespace {
 GameCore* s_sharedGameCore = nullptr;
@@ -21,11 +22,13 @@ void GameCore::releaseGameCore() {
 }
 
 GameCore::GameCore() {
+    _timeManager = new TimeManager();
     _favoriteManager = new FavoriteManager();
     _player = new Player();
 }
 
 GameCore::~GameCore() {
+    engine::releaseAndClear(_timeManager);
     engine::releaseAndClear(_favoriteManager);
     engine::releaseAndClear(_player);
 }
@@ -37,3 +40,9 @@ Player* GameCore::getPlayer() {
 FavoriteManager* GameCore::getFavoriteManager() {
     return _favoriteManager;
 }
+
+int64_t GameCore::nowTimeStamp() const {
+    return _timeManager->nowTimeStamp();
+}
+
+void GameCore::checkResponseData(JsonMap /*response*/) {}

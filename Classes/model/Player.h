@@ -1,13 +1,23 @@
 #pragma once
 
+#include <string>
+
 #include "engine/Ref.h"
 #include "network/JsonMap.h"
 
-// The account state of one player. So far it holds the daily friend-deletion
-// counters only; the rest of the account joins it with the account model.
+// The account state of one player. So far it holds the account id and code
+// and the daily friend-deletion counters; the rest of the account joins it
+// with the account model.
 class Player : public engine::Ref {
 public:
     Player() = default;
+
+    // The member id; 0 before sign-up.
+    virtual int getId() const { return _id; }
+    virtual void setId(int id) { _id = id; }
+    // The account code the player signs in with; empty when there is none.
+    virtual const std::string& getCode() const { return _code; }
+    virtual void setCode(const std::string& code) { _code = code; }
 
     // Friends that may be deleted today, and friends deleted today; 0 when made.
     virtual int getFriendDeleteTodayMaxCount() const { return _friendDeleteTodayMaxCount; }
@@ -19,6 +29,8 @@ public:
     void initPlayerData(JsonMap response, bool isFriend);
 
 private:
+    int _id = 0;
+    std::string _code;
     int _friendDeleteTodayMaxCount = 0;
     int _friendDeleteTodayCount = 0;
 };
