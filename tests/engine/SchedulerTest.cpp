@@ -156,6 +156,17 @@ TEST_F(SchedulerTest, LongFrameFiresOncePerIntervalItCovers) {
     EXPECT_EQ(clock->dts.size(), 4u);
 }
 
+TEST_F(SchedulerTest, VeryLongFrameDoesNotReplayEveryMissedFiring) {
+    Clock* clock = enteredClock();
+    clock->schedule(schedule_sel(Clock::tick), 0.25f);
+    director->mainLoop(3600.f);  // back from an hour in the background
+    EXPECT_EQ(clock->dts.size(), 60u);
+    director->mainLoop(0.125f);
+    EXPECT_EQ(clock->dts.size(), 60u);
+    director->mainLoop(0.125f);  // the timer keeps its rhythm
+    EXPECT_EQ(clock->dts.size(), 61u);
+}
+
 TEST_F(SchedulerTest, UnscheduleAllStopsTimersAndUpdate) {
     Clock* clock = enteredClock();
     clock->schedule(schedule_sel(Clock::tick), 0.25f);

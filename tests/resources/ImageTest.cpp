@@ -8,12 +8,12 @@
 namespace {
 
 using engine::Image;
-using restest::PngSpec;
+using restest::PngLayout;
 using restest::ResourceTest;
 
 struct LayoutCase {
     const char* label;
-    PngSpec spec;
+    PngLayout layout;
     bool hasAlpha;
 };
 
@@ -37,19 +37,19 @@ class ImageLayouts : public ::testing::TestWithParam<LayoutCase> {};
 
 TEST_P(ImageLayouts, DecodeToRealSizeAndRgbaPixels) {
     const LayoutCase& c = GetParam();
-    std::string png = restest::encodeTestPng(c.spec);
+    std::string png = restest::encodeTestPng(c.layout);
     ASSERT_FALSE(png.empty());
     Image image;
     ASSERT_TRUE(image.initWithImageData(reinterpret_cast<const unsigned char*>(png.data()), png.size()));
-    EXPECT_EQ(image.getWidth(), c.spec.width);
-    EXPECT_EQ(image.getHeight(), c.spec.height);
+    EXPECT_EQ(image.getWidth(), c.layout.width);
+    EXPECT_EQ(image.getHeight(), c.layout.height);
     EXPECT_EQ(image.hasAlpha(), c.hasAlpha);
-    ASSERT_EQ(image.getData().size(), static_cast<std::size_t>(c.spec.width) * c.spec.height * 4);
-    for (int y = 0; y < c.spec.height; ++y) {
-        for (int x = 0; x < c.spec.width; ++x) {
-            const unsigned char* px = &image.getData()[(static_cast<std::size_t>(y) * c.spec.width + x) * 4];
+    ASSERT_EQ(image.getData().size(), static_cast<std::size_t>(c.layout.width) * c.layout.height * 4);
+    for (int y = 0; y < c.layout.height; ++y) {
+        for (int x = 0; x < c.layout.width; ++x) {
+            const unsigned char* px = &image.getData()[(static_cast<std::size_t>(y) * c.layout.width + x) * 4];
             std::uint32_t got = (std::uint32_t(px[0]) << 24) | (px[1] << 16) | (px[2] << 8) | px[3];
-            ASSERT_EQ(got, expectedPixel(c.spec.colorType, x, y)) << "at " << x << "," << y;
+            ASSERT_EQ(got, expectedPixel(c.layout.colorType, x, y)) << "at " << x << "," << y;
         }
     }
 }
@@ -86,7 +86,7 @@ void PrintTo(const CorruptCase& c, std::ostream* os) { *os << c.label; }
 class CorruptPng : public ResourceTest, public ::testing::WithParamInterface<CorruptCase> {};
 
 TEST_P(CorruptPng, FailsCleanly) {
-    const std::string valid = restest::encodeTestPng(PngSpec{16, 16, PNG_COLOR_TYPE_RGB_ALPHA, 8, false});
+    const std::string valid = restest::encodeTestPng(PngLayout{16, 16, PNG_COLOR_TYPE_RGB_ALPHA, 8, false});
     const std::string broken = GetParam().make(valid);
     ASSERT_NE(broken, valid);
 

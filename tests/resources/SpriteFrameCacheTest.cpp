@@ -10,7 +10,7 @@ using engine::SpriteFrame;
 using engine::SpriteFrameCache;
 using engine::TextureCache;
 using engine::Vec2;
-using restest::PngSpec;
+using restest::PngLayout;
 using restest::ResourceTest;
 
 std::string sheetXml(int format, const std::string& frames, const std::string& textureFileName = "") {
@@ -29,11 +29,11 @@ protected:
     // The fixture sheet and its 32 x 16 picture in the package's "images" folder.
     void installFixtureSheet() {
         packageFile("images/sheet_fixture.plist", restest::readFile(restest::fixturePath("sheet_fixture.plist")));
-        ASSERT_TRUE(restest::writeTestPng(package_ + "images/sheet_fixture.png", PngSpec{32, 16}));
+        ASSERT_TRUE(restest::writeTestPng(package_ + "images/sheet_fixture.png", PngLayout{32, 16}));
         engine::FileUtils::getInstance()->setSearchPaths({"images"});
     }
     void picture(const std::string& path, int width, int height) {
-        ASSERT_TRUE(restest::writeTestPng(path, PngSpec{width, height}));
+        ASSERT_TRUE(restest::writeTestPng(path, PngLayout{width, height}));
     }
 };
 

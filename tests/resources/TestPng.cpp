@@ -26,7 +26,7 @@ int channelsOf(int colorType) {
     }
 }
 
-bool encodeInto(const PngSpec& spec, std::vector<std::vector<png_byte>>* rows, std::string* out) {
+bool encodeInto(const PngLayout& layout, std::vector<std::vector<png_byte>>* rows, std::string* out) {
     std::vector<png_bytep> pointers;
     for (auto& row : *rows) pointers.push_back(row.data());
     png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
@@ -40,10 +40,10 @@ bool encodeInto(const PngSpec& spec, std::vector<std::vector<png_byte>>* rows, s
         return false;
     }
     png_set_write_fn(png, out, appendToString, flushNothing);
-    png_set_IHDR(png, info, spec.width, spec.height, spec.bitDepth, spec.colorType,
-                 spec.interlaced ? PNG_INTERLACE_ADAM7 : PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT,
+    png_set_IHDR(png, info, layout.width, layout.height, layout.bitDepth, layout.colorType,
+                 layout.interlaced ? PNG_INTERLACE_ADAM7 : PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT,
                  PNG_FILTER_TYPE_DEFAULT);
-    if (spec.colorType == PNG_COLOR_TYPE_PALETTE) {
+    if (layout.colorType == PNG_COLOR_TYPE_PALETTE) {
         png_color palette[256];
         png_byte alpha[256];
         for (int i = 0; i < 256; ++i) {
@@ -54,7 +54,7 @@ bool encodeInto(const PngSpec& spec, std::vector<std::vector<png_byte>>* rows, s
         png_set_tRNS(png, info, alpha, 256, nullptr);
     }
     png_write_info(png, info);
-    if (spec.bitDepth == 16) png_set_swap(png);
+    if (layout.bitDepth == 16) png_set_swap(png);
     png_write_image(png, pointers.data());
     png_write_end(png, nullptr);
     png_destroy_write_struct(&png, &info);
@@ -71,17 +71,17 @@ std::uint32_t testPixel(int x, int y) {
     return (r << 24) | (g << 16) | (b << 8) | a;
 }
 
-std::string encodeTestPng(const PngSpec& spec) {
-    int channels = channelsOf(spec.colorType);
-    int bytesPerSample = spec.bitDepth == 16 ? 2 : 1;
-    std::vector<std::vector<png_byte>> rows(spec.height);
-    for (int y = 0; y < spec.height; ++y) {
-        rows[y].resize(static_cast<std::size_t>(spec.width) * channels * bytesPerSample);
-        for (int x = 0; x < spec.width; ++x) {
+std::string encodeTestPng(const PngLayout& layout) {
+    int channels = channelsOf(layout.colorType);
+    int bytesPerSample = layout.bitDepth == 16 ? 2 : 1;
+    std::vector<std::vector<png_byte>> rows(layout.height);
+    for (int y = 0; y < layout.height; ++y) {
+        rows[y].resize(static_cast<std::size_t>(layout.width) * channels * bytesPerSample);
+        for (int x = 0; x < layout.width; ++x) {
             std::uint32_t p = testPixel(x, y);
             png_byte rgba[4] = {png_byte(p >> 24), png_byte(p >> 16), png_byte(p >> 8), png_byte(p)};
             png_byte samples[4];
-            switch (spec.colorType) {
+            switch (layout.colorType) {
                 case PNG_COLOR_TYPE_GRAY: samples[0] = rgba[0]; break;
                 case PNG_COLOR_TYPE_GRAY_ALPHA: samples[0] = rgba[0]; samples[1] = rgba[3]; break;
                 case PNG_COLOR_TYPE_RGB: samples[0] = rgba[0]; samples[1] = rgba[1]; samples[2] = rgba[2]; break;
@@ -96,12 +96,12 @@ std::string encodeTestPng(const PngSpec& spec) {
         }
     }
     std::string out;
-    if (!encodeInto(spec, &rows, &out)) return std::string();
+    if (!encodeInto(layout, &rows, &out)) return std::string();
     return out;
 }
 
-bool writeTestPng(const std::string& path, const PngSpec& spec) {
-    std::string png = encodeTestPng(spec);
+bool writeTestPng(const std::string& path, const PngLayout& layout) {
+    std::string png = encodeTestPng(layout);
     if (png.empty()) return false;
     writeFile(path, png);
     return true;

@@ -7,14 +7,14 @@ namespace {
 using engine::PixelFormat;
 using engine::Texture2D;
 using engine::TextureCache;
-using restest::PngSpec;
+using restest::PngLayout;
 using restest::ResourceTest;
 
 class TextureCacheTest : public ResourceTest {
 protected:
     std::string picture(const std::string& relative, int width, int height) {
         std::string path = package_ + relative;
-        EXPECT_TRUE(restest::writeTestPng(path, PngSpec{width, height}));
+        EXPECT_TRUE(restest::writeTestPng(path, PngLayout{width, height}));
         return path;
     }
 };
@@ -123,7 +123,7 @@ TEST_F(TextureCacheTest, RemovalVariantsDropOnlyTheirTextures) {
 
 TEST_F(TextureCacheTest, DecodedImageCanBeCachedUnderItsOwnKey) {
     engine::Image image;
-    std::string png = restest::encodeTestPng(PngSpec{5, 3});
+    std::string png = restest::encodeTestPng(PngLayout{5, 3});
     ASSERT_TRUE(image.initWithImageData(reinterpret_cast<const unsigned char*>(png.data()), png.size()));
     TextureCache* cache = TextureCache::getInstance();
     Texture2D* texture = cache->addImage(image, "water_cap_1.png");

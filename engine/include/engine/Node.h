@@ -195,6 +195,8 @@ protected:
     Color3B _color;
     bool _visible = true;
     bool _running = false;
+    // Set by pauseSchedulerAndActions: timers and actions added later start paused too.
+    bool _pausedByHand = false;
     bool _ignoreAnchorPointForPosition = false;
     Node* _parent = nullptr;  // not retained
     Array* _children;         // owned
