@@ -9,6 +9,8 @@
 #include "engine/Scene.h"
 #include "engine/Scheduler.h"
 #include "engine/Transition.h"
+#include "engine/input/KeypadDispatcher.h"
+#include "engine/input/TouchDispatcher.h"
 
 namespace engine {
 
@@ -18,7 +20,11 @@ Director* Director::getInstance() {
     return director;
 }
 
-Director::Director() : _scheduler(new Scheduler()), _actionManager(new ActionManager()) {}
+Director::Director()
+    : _scheduler(new Scheduler()),
+      _actionManager(new ActionManager()),
+      _touchDispatcher(new TouchDispatcher()),
+      _keypadDispatcher(new KeypadDispatcher()) {}
 
 void Director::setOpenGLView(GLView* view) { assignRetained(_view, view); }
 
@@ -211,6 +217,10 @@ void Director::resetForTests() {
     _scheduler->unscheduleAll();
     _actionManager->removeAllActions();
     NotificationCenter::getInstance()->removeEveryObserver();
+    _touchDispatcher->reset();
+    _touchDispatcher->setDispatchEvents(true);
+    _keypadDispatcher->removeAllDelegates();
+    _keypadDispatcher->setDispatchEvents(true);
     releaseAndClear(_view);
     _contentScaleFactor = 1.f;
     _animationInterval = 1.0 / 60.0;

@@ -9,10 +9,12 @@ namespace engine {
 
 class ActionManager;
 class GLView;
+class KeypadDispatcher;
 class Node;
 class NotificationCenter;
 class Scene;
 class Scheduler;
+class TouchDispatcher;
 
 enum class Projection { _2D, _3D };
 
@@ -89,6 +91,8 @@ public:
     Scheduler* getScheduler() const { return _scheduler; }
     ActionManager* getActionManager() const { return _actionManager; }
     NotificationCenter* getNotificationCenter() const;
+    TouchDispatcher* getTouchDispatcher() const { return _touchDispatcher; }
+    KeypadDispatcher* getKeypadDispatcher() const { return _keypadDispatcher; }
 
     // Back to the state of a fresh process: no scenes, no view, nothing
     // scheduled, no actions, the default settings, the pool drained.
@@ -119,6 +123,8 @@ private:
 
     Scheduler* _scheduler;
     ActionManager* _actionManager;
+    TouchDispatcher* _touchDispatcher;
+    KeypadDispatcher* _keypadDispatcher;
 };
 
 }  // namespace engine
