@@ -1,5 +1,7 @@
 #include "model/GameCore.h"
 
+#include "bridge/NativeCodeLauncher.h"
+#include "engine/input/EditBox.h"
 #include "model/FavoriteManager.h"
 #include "model/Player.h"
 #include "model/TimeManager.h"
@@ -46,3 +48,28 @@ int64_t GameCore::nowTimeStamp() const {
 }
 
 void GameCore::checkResponseData(JsonMap /*response*/) {}
+
+void GameCore::focusInfoCustomWebView() {
+    _focusNativeView = kFocusInfoCustomWebView;
+    _focusEditBox = nullptr;
+}
+
+void GameCore::focusEditBox(engine::EditBox* editBox) {
+    _focusNativeView = kFocusEditBox;
+    _focusEditBox = editBox;
+}
+
+void GameCore::hideFocusNativeView() {
+    if (_focusNativeView == kFocusEditBox) {
+        // The box is not retained: only the box still being edited is known
+        // to be alive (the engine retains it while it edits), and a box that
+        // no longer edits has no keyboard to close.
+        if (_focusEditBox && engine::EditBox::getEditingBox() == _focusEditBox) _focusEditBox->closeKeyboard();
+    } else if (_focusNativeView == kFocusInfoCustomWebView) {
+        dovunative::NativeCodeLauncher::hideCustomWebView();
+    }
+}
+
+void GameCore::showFocusNativeView() {
+    if (_focusNativeView == kFocusInfoCustomWebView) dovunative::NativeCodeLauncher::showCustomWebView();
+}

@@ -5,6 +5,10 @@
 #include "engine/Ref.h"
 #include "network/JsonMap.h"
 
+namespace engine {
+class EditBox;
+}
+
 class FavoriteManager;
 class Player;
 class TimeManager;
@@ -36,12 +40,27 @@ public:
     // model keeps from here.
     void checkResponseData(JsonMap response);
 
+    // Which native view holds the focus: the mailbox's news web view or an
+    // edit box that is being typed in. A running network indicator hides it.
+    void focusInfoCustomWebView();
+    // The box is not retained.
+    void focusEditBox(engine::EditBox* editBox);
+    bool isFocusNativeView() const { return _focusNativeView != kFocusNone; }
+    // Web view: the host hides it. Edit box: its keyboard closes.
+    void hideFocusNativeView();
+    // Web view: the host shows it again. An edit box stays closed.
+    void showFocusNativeView();
+
 protected:
     GameCore();
     ~GameCore() override;
 
 private:
+    enum { kFocusNone = 0, kFocusInfoCustomWebView = 1, kFocusEditBox = 2 };
+
     TimeManager* _timeManager = nullptr;
     Player* _player = nullptr;
     FavoriteManager* _favoriteManager = nullptr;
+    int _focusNativeView = kFocusNone;
+    engine::EditBox* _focusEditBox = nullptr;  // not retained
 };

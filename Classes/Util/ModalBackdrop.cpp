@@ -1,0 +1,29 @@
+#include "Util/ModalBackdrop.h"
+
+#include "engine/Director.h"
+#include "engine/draw/Sprite.h"
+
+namespace ModalBackdrop {
+
+engine::Sprite* create(std::uint8_t opacity) {
+    engine::Sprite* backdrop = engine::Sprite::create();
+    if (!backdrop) return nullptr;
+    const engine::Size window = engine::Director::getInstance()->getWinSize();
+    backdrop->setTextureRect(engine::Rect(0, 0, window.width, window.height));
+    backdrop->setColor(engine::Color3B(0, 0, 0));
+    backdrop->setOpacity(opacity);
+    backdrop->setPosition(window.width / 2, window.height / 2);
+    return backdrop;
+}
+
+engine::Sprite* spriteFrameOrEmpty(const std::string& frameName) {
+    engine::Sprite* sprite = engine::Sprite::createWithSpriteFrameName(frameName);
+    return sprite ? sprite : engine::Sprite::create();
+}
+
+engine::Sprite* fileOrEmpty(const std::string& fileName) {
+    engine::Sprite* sprite = engine::Sprite::create(fileName);
+    return sprite ? sprite : engine::Sprite::create();
+}
+
+}  // namespace ModalBackdrop

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+namespace engine {
+class Sprite;
+}
+
+// Pieces the modal layers share.
+namespace ModalBackdrop {
+
+// A black sprite the size of the window at the given opacity, centred in it.
+engine::Sprite* create(std::uint8_t opacity);
+
+// The sheet frame, or an empty sprite when the frame is not loaded, so that
+// a board still holds its text and buttons without its picture.
+engine::Sprite* spriteFrameOrEmpty(const std::string& frameName);
+// The same for a picture file.
+engine::Sprite* fileOrEmpty(const std::string& fileName);
+
+}  // namespace ModalBackdrop

@@ -1,0 +1,125 @@
+#pragma once
+// An empty engine with a running scene on a 1136 × 640 HD design, reading the
+// repository's app package with the always-loaded sheet in the cache, the
+// host stand-in in the embedded JVM, and no game core.
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "Util/WindowUtility.h"
+#include "bridge/GameApp.h"
+#include "engine/Director.h"
+#include "engine/GLView.h"
+#include "engine/Scene.h"
+#include "engine/draw/ShaderCache.h"
+#include "engine/input/KeypadDispatcher.h"
+#include "engine/input/Touch.h"
+#include "engine/input/TouchDelegate.h"
+#include "engine/input/TouchDispatcher.h"
+#include "engine/resources/FileUtils.h"
+#include "engine/resources/SpriteFrameCache.h"
+#include "engine/resources/TextureCache.h"
+#include "model/GameCore.h"
+#include "support/HostRecord.h"
+#include "support/JvmTest.h"
+
+namespace dialog_test {
+
+// The calls of a case, in order.
+using CallLog = std::vector<std::string>;
+
+// A touch handler standing behind the layer under test: it claims every
+// touch that reaches it and logs it.
+class TouchBehind : public engine::TargetedTouchDelegate {
+public:
+    explicit TouchBehind(CallLog& log, std::string name = "behind") : _log(log), _name(std::move(name)) {}
+    bool onTouchBegan(engine::Touch*) override {
+        _log.push_back(_name);
+        return true;
+    }
+
+private:
+    CallLog& _log;
+    std::string _name;
+};
+
+// An application object of the chosen language, as the launch makes it.
+class DialogTestApp : public GameApp {
+public:
+    explicit DialogTestApp(bool japanese) { _appJapanese = japanese; }
+};
+
+class DialogTest : public testsupport::JvmTest {
+protected:
+    static constexpr float kWidth = 1136.f;
+    static constexpr float kHeight = 640.f;
+
+    void SetUp() override {
+        JvmTest::SetUp();
+        if (IsSkipped() || HasFatalFailure()) return;
+        resetEngine();
+        engine::Director* director = engine::Director::getInstance();
+        engine::GLView* view = engine::GLView::create("dialog tests");
+        view->setFrameSize(kWidth, kHeight);
+        view->setDesignResolutionSize(kWidth, kHeight, engine::ResolutionPolicy::SHOW_ALL);
+        director->setOpenGLView(view);
+        WindowUtility::calculateDisplayScale(kWidth, kHeight);
+
+        engine::FileUtils* files = engine::FileUtils::getInstance();
+        files->setPackagePath(REPO_SOURCE_DIR "/Resources");
+        files->setSearchPaths({"images", "images/common", "images/common/hd", "images/common/hd/atlas"});
+        files->purgeCachedEntries();
+        ASSERT_TRUE(engine::SpriteFrameCache::getInstance()->addSpriteFramesWithFile("sheet_common.plist"));
+
+        scene = engine::Scene::create();
+        director->runWithScene(scene);
+        director->drawScene();
+        GameCore::releaseGameCore();
+    }
+
+    void TearDown() override {
+        GameCore::releaseGameCore();
+        resetEngine();
+        engine::FileUtils::destroyInstance();
+        WindowUtility::calculateDisplayScale(960.f, 640.f);
+        JvmTest::TearDown();
+    }
+
+    // Frames of `dt` seconds through the director: actions, timers, the autorelease pool.
+    void stepFrames(int frames, float dt = 1.f / 60.f) {
+        for (int i = 0; i < frames; ++i) engine::Director::getInstance()->mainLoop(dt);
+    }
+
+    engine::TouchDispatcher* touches() { return engine::Director::getInstance()->getTouchDispatcher(); }
+    engine::KeypadDispatcher* keys() { return engine::Director::getInstance()->getKeypadDispatcher(); }
+
+    // A tap at the centre of a node, in world coordinates.
+    void tapOn(const engine::Node* node) {
+        const engine::Size size = node->getContentSize();
+        const engine::Vec2 centre = node->convertToWorldSpace(engine::Vec2(size.width / 2, size.height / 2));
+        touches()->tap(centre.x, centre.y);
+    }
+
+    // The host calls of one method so far.
+    static int hostCallCount(const std::string& method) {
+        int count = 0;
+        for (const testsupport::HostCallRecord& call : testsupport::HostRecord::calls()) {
+            if (call.method == method) ++count;
+        }
+        return count;
+    }
+
+    engine::Scene* scene = nullptr;
+
+private:
+    static void resetEngine() {
+        engine::Director::getInstance()->resetForTests();
+        engine::SpriteFrameCache::destroyInstance();
+        engine::TextureCache::destroyInstance();
+        engine::ShaderCache::getInstance()->resetForTests();
+    }
+};
+
+}  // namespace dialog_test
