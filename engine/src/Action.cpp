@@ -1,5 +1,6 @@
 #include "engine/Action.h"
 
+#include "ActionCreation.h"
 #include "engine/ActionInterval.h"
 
 namespace engine {
@@ -17,21 +18,14 @@ void Action::step(float) {}
 void Action::update(float) {}
 
 Speed* Speed::create(ActionInterval* action, float speed) {
-    if (!action) return nullptr;
-    auto* result = new Speed(action, speed);
-    result->autorelease();
-    return result;
+    return action ? action_creation::autoreleased(new Speed(action, speed)) : nullptr;
 }
 
 Speed::Speed(ActionInterval* action, float speed) : _inner(action), _speed(speed) { _inner->retain(); }
 
 Speed::~Speed() { _inner->release(); }
 
-Speed* Speed::clone() const {
-    Speed* copy = create(_inner->clone(), _speed);
-    copy->setTag(_tag);
-    return copy;
-}
+Speed* Speed::clone() const { return action_creation::withTag(create(_inner->clone(), _speed), _tag); }
 
 bool Speed::isDone() const { return _inner->isDone(); }
 

@@ -1,11 +1,14 @@
 // Sequence, Spawn, Repeat and RepeatForever: actions made of actions.
-#include "engine/ActionInterval.h"
-
 #include <algorithm>
 
+#include "ActionCreation.h"
+#include "engine/ActionInterval.h"
 #include "engine/Array.h"
 
 namespace engine {
+
+using action_creation::autoreleased;
+using action_creation::withTag;
 
 namespace {
 
@@ -31,9 +34,7 @@ std::vector<FiniteTimeAction*> clonesOf(const std::vector<FiniteTimeAction*>& ac
 // Sequence
 
 Sequence* Sequence::create(const std::vector<FiniteTimeAction*>& actions) {
-    auto* sequence = new Sequence(actions);
-    sequence->autorelease();
-    return sequence;
+    return autoreleased(new Sequence(actions));
 }
 
 Sequence* Sequence::create(Array* actions) { return create(finiteActionsOf(actions)); }
@@ -58,11 +59,7 @@ Sequence::~Sequence() {
     for (FiniteTimeAction* action : _actions) action->release();
 }
 
-Sequence* Sequence::clone() const {
-    Sequence* copy = create(clonesOf(_actions));
-    copy->setTag(_tag);
-    return copy;
-}
+Sequence* Sequence::clone() const { return withTag(create(clonesOf(_actions)), _tag); }
 
 void Sequence::startWithTarget(Node* target) {
     ActionInterval::startWithTarget(target);
@@ -105,11 +102,7 @@ void Sequence::update(float t) {
 
 // Spawn
 
-Spawn* Spawn::create(const std::vector<FiniteTimeAction*>& actions) {
-    auto* spawn = new Spawn(actions);
-    spawn->autorelease();
-    return spawn;
-}
+Spawn* Spawn::create(const std::vector<FiniteTimeAction*>& actions) { return autoreleased(new Spawn(actions)); }
 
 Spawn* Spawn::create(Array* actions) { return create(finiteActionsOf(actions)); }
 
@@ -133,11 +126,7 @@ Spawn::~Spawn() {
     for (FiniteTimeAction* action : _actions) action->release();
 }
 
-Spawn* Spawn::clone() const {
-    Spawn* copy = create(clonesOf(_actions));
-    copy->setTag(_tag);
-    return copy;
-}
+Spawn* Spawn::clone() const { return withTag(create(clonesOf(_actions)), _tag); }
 
 void Spawn::startWithTarget(Node* target) {
     ActionInterval::startWithTarget(target);
@@ -177,10 +166,7 @@ void Spawn::update(float t) {
 // Repeat
 
 Repeat* Repeat::create(FiniteTimeAction* action, unsigned int times) {
-    if (!action) return nullptr;
-    auto* repeat = new Repeat(action, times);
-    repeat->autorelease();
-    return repeat;
+    return action ? autoreleased(new Repeat(action, times)) : nullptr;
 }
 
 Repeat::Repeat(FiniteTimeAction* action, unsigned int times)
@@ -190,11 +176,7 @@ Repeat::Repeat(FiniteTimeAction* action, unsigned int times)
 
 Repeat::~Repeat() { _inner->release(); }
 
-Repeat* Repeat::clone() const {
-    Repeat* copy = create(_inner->clone(), _times);
-    copy->setTag(_tag);
-    return copy;
-}
+Repeat* Repeat::clone() const { return withTag(create(_inner->clone(), _times), _tag); }
 
 void Repeat::startWithTarget(Node* target) {
     ActionInterval::startWithTarget(target);
@@ -236,21 +218,14 @@ void Repeat::update(float t) {
 // RepeatForever
 
 RepeatForever* RepeatForever::create(ActionInterval* action) {
-    if (!action) return nullptr;
-    auto* repeat = new RepeatForever(action);
-    repeat->autorelease();
-    return repeat;
+    return action ? autoreleased(new RepeatForever(action)) : nullptr;
 }
 
 RepeatForever::RepeatForever(ActionInterval* action) : ActionInterval(0.f), _inner(action) { _inner->retain(); }
 
 RepeatForever::~RepeatForever() { _inner->release(); }
 
-RepeatForever* RepeatForever::clone() const {
-    RepeatForever* copy = create(_inner->clone());
-    copy->setTag(_tag);
-    return copy;
-}
+RepeatForever* RepeatForever::clone() const { return withTag(create(_inner->clone()), _tag); }
 
 void RepeatForever::startWithTarget(Node* target) {
     ActionInterval::startWithTarget(target);
@@ -288,4 +263,3 @@ void RepeatForever::step(float dt) {
 }
 
 }  // namespace engine
-

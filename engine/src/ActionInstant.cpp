@@ -58,17 +58,7 @@ CallFunc::~CallFunc() {
 
 CallFunc* CallFunc::clone() const { return withTag(autoreleased(new CallFunc(_callee, _selector, _function)), _tag); }
 
-void CallFunc::update(float) {
-    // The callback may release the callee's last other owner or take the
-    // node out of the tree; both stay alive until it has returned.
-    Ref* callee = _callee;
-    Node* node = _target;
-    if (callee) callee->retain();
-    if (node) node->retain();
-    invoke(node);
-    if (node) node->release();
-    if (callee) callee->release();
-}
+void CallFunc::update(float) { invoke(_target); }
 
 void CallFunc::invoke(Node*) {
     if (_function) {

@@ -46,9 +46,7 @@ void ActionInterval::step(float dt) {
 
 // MoveTo / MoveBy
 
-MoveTo* MoveTo::create(float duration, const Vec2& position) {
-    return autoreleased(new MoveTo(duration, position));
-}
+MoveTo* MoveTo::create(float duration, const Vec2& position) { return autoreleased(new MoveTo(duration, position)); }
 
 MoveTo* MoveTo::clone() const { return withTag(create(_duration, _end), _tag); }
 
@@ -61,9 +59,7 @@ void MoveTo::update(float t) {
     if (_target) _target->setPosition(lerp(_start, _end, t));
 }
 
-MoveBy* MoveBy::create(float duration, const Vec2& delta) {
-    return autoreleased(new MoveBy(duration, delta));
-}
+MoveBy* MoveBy::create(float duration, const Vec2& delta) { return autoreleased(new MoveBy(duration, delta)); }
 
 MoveBy* MoveBy::clone() const { return withTag(create(_duration, _delta), _tag); }
 

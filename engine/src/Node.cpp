@@ -294,7 +294,7 @@ void Node::visit() {
 
 Action* Node::runAction(Action* action) {
     if (!action) return nullptr;
-    actionManager()->addAction(action, this, !_running);
+    actionManager()->addAction(action, this, !_running || _pausedByHand);
     return action;
 }
 
@@ -317,7 +317,7 @@ unsigned Node::getNumberOfRunningActions() const {
 void Node::scheduleUpdate() { scheduleUpdateWithPriority(0); }
 
 void Node::scheduleUpdateWithPriority(int priority) {
-    scheduler()->scheduleUpdateForTarget(this, priority, !_running);
+    scheduler()->scheduleUpdateForTarget(this, priority, !_running || _pausedByHand);
 }
 
 void Node::unscheduleUpdate() { scheduler()->unscheduleUpdateForTarget(this); }
@@ -327,7 +327,7 @@ void Node::schedule(SEL_SCHEDULE selector) { schedule(selector, 0.f, kRepeatFore
 void Node::schedule(SEL_SCHEDULE selector, float interval) { schedule(selector, interval, kRepeatForever, 0.f); }
 
 void Node::schedule(SEL_SCHEDULE selector, float interval, unsigned repeat, float delay) {
-    scheduler()->scheduleSelector(selector, this, interval, repeat, delay, !_running);
+    scheduler()->scheduleSelector(selector, this, interval, repeat, delay, !_running || _pausedByHand);
 }
 
 void Node::scheduleOnce(SEL_SCHEDULE selector, float delay) { schedule(selector, 0.f, 0, delay); }
@@ -337,11 +337,13 @@ void Node::unschedule(SEL_SCHEDULE selector) { scheduler()->unscheduleSelector(s
 void Node::unscheduleAllSelectors() { scheduler()->unscheduleAllForTarget(this); }
 
 void Node::pauseSchedulerAndActions() {
+    _pausedByHand = true;
     scheduler()->pauseTarget(this);
     actionManager()->pauseTarget(this);
 }
 
 void Node::resumeSchedulerAndActions() {
+    _pausedByHand = false;
     scheduler()->resumeTarget(this);
     actionManager()->resumeTarget(this);
 }

@@ -98,21 +98,32 @@ void Scheduler::unscheduleUpdateForTarget(const Ref* target) {
         if (entry.record == record && !entry.removed) entry.removed = true;
     }
     _needsCompaction = true;
-    dropIfEmpty(record);
+    dropIfEmpty(record);  // may free the record
 }
 
 void Scheduler::unscheduleAllForTarget(Ref* target) {
     Record* record = findRecord(target);
     if (!record) return;
     for (Timer& timer : record->timers) timer.removed = true;
-    unscheduleUpdateForTarget(target);
+    if (record->hasUpdate) {
+        record->hasUpdate = false;
+        for (UpdateEntry& entry : _updates) {
+            if (entry.record == record) entry.removed = true;
+        }
+    }
     _needsCompaction = true;
-    dropIfEmpty(record);
+    dropIfEmpty(record);  // may free the record
 }
 
 void Scheduler::unscheduleAll() {
-    std::vector<Record*> records = _records;
-    for (Record* record : records) unscheduleAllForTarget(record->target);
+    for (Record* record : _records) {
+        for (Timer& timer : record->timers) timer.removed = true;
+        record->hasUpdate = false;
+        record->dead = true;
+    }
+    for (UpdateEntry& entry : _updates) entry.removed = true;
+    _needsCompaction = true;
+    if (!_updating) compact();
 }
 
 void Scheduler::pauseTarget(Ref* target) {
@@ -208,7 +219,8 @@ void Scheduler::fireTimers(Record* record, float dt) {
     for (std::size_t i = 0; i < record->timers.size(); ++i) {
         if (record->timers[i].removed || record->timers[i].addedInUpdate == _updateSerial) continue;
         record->timers[i].elapsed += dt;
-        for (unsigned firings = 0; firings < kMaxFiringsPerFrame; ++firings) {
+        unsigned firings = 0;
+        for (; firings < kMaxFiringsPerFrame; ++firings) {
             // Callbacks may grow the vector: index afresh after each one.
             Timer& timer = record->timers[i];
             if (timer.removed || record->paused || record->dead) break;
@@ -234,7 +246,7 @@ void Scheduler::fireTimers(Record* record, float dt) {
             if (record->timers[i].interval <= 0.0) break;
         }
         Timer& timer = record->timers[i];
-        if (!timer.removed && timer.timesFired > 0 && timer.interval > 0.0 && timer.elapsed >= timer.interval) {
+        if (firings == kMaxFiringsPerFrame && !timer.removed && timer.interval > 0.0) {
             // Past the firing limit: drop the missed firings, keep the phase.
             timer.elapsed = std::fmod(timer.elapsed, timer.interval);
         }

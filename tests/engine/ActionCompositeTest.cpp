@@ -55,8 +55,8 @@ TEST_F(ActionComposite, ScaleThenCallbackEndsOnTheTargetAndCallsBackOnce) {
 
 TEST_F(ActionComposite, OneStepSpanningSeveralChildrenFinishesEachInOrder) {
     node->setPosition(Vec2());
-    run(Sequence::create(mark("a"), DelayTime::create(0.1f), mark("b"), MoveBy::create(0.1f, Vec2(7.f, 0.f)),
-                         mark("c"), MoveBy::create(0.2f, Vec2(0.f, 3.f)), nullptr));
+    run(Sequence::create(mark("a"), DelayTime::create(0.1f), mark("b"), MoveBy::create(0.1f, Vec2(7.f, 0.f)), mark("c"),
+                         MoveBy::create(0.2f, Vec2(0.f, 3.f)), nullptr));
     manager->update(0.f);
     EXPECT_EQ(order, (std::vector<std::string>{"a"}));
     manager->update(1.f);
@@ -85,16 +85,44 @@ struct DurationCase {
 
 TEST(ActionCompositeDuration, CompositesLastAsLongAsTheirParts) {
     const std::vector<DurationCase> cases = {
-        {"Sequence adds up", [] { return Sequence::create(DelayTime::create(0.5f), Show::create(), DelayTime::create(0.25f), nullptr); }, 0.75f},
-        {"Sequence of two", [] { return Sequence::createWithTwoActions(DelayTime::create(1.f), DelayTime::create(2.f)); }, 3.f},
+        {"Sequence adds up",
+         [] { return Sequence::create(DelayTime::create(0.5f), Show::create(), DelayTime::create(0.25f), nullptr); },
+         0.75f},
+        {"Sequence of two",
+         [] { return Sequence::createWithTwoActions(DelayTime::create(1.f), DelayTime::create(2.f)); }, 3.f},
         {"Sequence skips null entries",
-         [] { return Sequence::create(DelayTime::create(1.f), static_cast<FiniteTimeAction*>(nullptr), DelayTime::create(1.f), nullptr); }, 2.f},
+         [] {
+             return Sequence::create(DelayTime::create(1.f), static_cast<FiniteTimeAction*>(nullptr),
+                                     DelayTime::create(1.f), nullptr);
+         },
+         2.f},
         {"empty Sequence", [] { return Sequence::create(std::vector<FiniteTimeAction*>{}); }, 0.f},
-        {"Spawn takes the longest", [] { return Spawn::create(DelayTime::create(0.5f), DelayTime::create(2.f), Hide::create(), nullptr); }, 2.f},
-        {"Spawn of two", [] { return Spawn::createWithTwoActions(DelayTime::create(3.f), DelayTime::create(1.f)); }, 3.f},
+        {"Spawn takes the longest",
+         [] { return Spawn::create(DelayTime::create(0.5f), DelayTime::create(2.f), Hide::create(), nullptr); }, 2.f},
+        {"Spawn of two", [] { return Spawn::createWithTwoActions(DelayTime::create(3.f), DelayTime::create(1.f)); },
+         3.f},
         {"Repeat multiplies", [] { return Repeat::create(DelayTime::create(0.25f), 6); }, 1.5f},
         {"Repeat zero times", [] { return Repeat::create(DelayTime::create(0.25f), 0); }, 0.f},
-        {"nested", [] { return Repeat::create(Sequence::create(DelayTime::create(0.5f), Spawn::create(DelayTime::create(1.f), DelayTime::create(0.25f), nullptr), nullptr), 2); }, 3.f},
+        {"nested",
+         [] {
+             return Repeat::create(
+                 Sequence::create(DelayTime::create(0.5f),
+                                  Spawn::create(DelayTime::create(1.f), DelayTime::create(0.25f), nullptr), nullptr),
+                 2);
+         },
+         3.f},
+        {"Sequence from an array, non-actions skipped",
+         [] {
+             return Sequence::create(
+                 Array::createWithObjects(DelayTime::create(1.f), Node::create(), DelayTime::create(0.5f), nullptr));
+         },
+         1.5f},
+        {"Spawn from an array",
+         [] {
+             return Spawn::create(Array::createWithObjects(DelayTime::create(1.f), DelayTime::create(2.f), nullptr));
+         },
+         2.f},
+        {"Sequence from no array", [] { return Sequence::create(static_cast<Array*>(nullptr)); }, 0.f},
         {"negative duration counts as zero", [] { return DelayTime::create(-1.f); }, 0.f},
     };
     for (const DurationCase& c : cases) {
@@ -221,8 +249,15 @@ TEST_F(ActionComposite, CloneIsAnIndependentUnstartedCopy) {
 TEST_F(ActionComposite, ClonesOfEveryKindKeepTheirSettings) {
     const std::vector<std::function<FiniteTimeAction*()>> makers = {
         [] { return Spawn::create(MoveTo::create(0.25f, Vec2(3.f, 4.f)), ScaleBy::create(0.125f, 2.f, 3.f), nullptr); },
-        [] { return Repeat::create(Sequence::create(RotateTo::create(0.125f, 90.f), JumpBy::create(0.125f, Vec2(1.f, 1.f), 5.f, 1), nullptr), 2); },
-        [] { return Sequence::create(FadeOut::create(0.125f), TintTo::create(0.125f, 1, 2, 3), FadeIn::create(0.125f), Hide::create(), nullptr); },
+        [] {
+            return Repeat::create(Sequence::create(RotateTo::create(0.125f, 90.f),
+                                                   JumpBy::create(0.125f, Vec2(1.f, 1.f), 5.f, 1), nullptr),
+                                  2);
+        },
+        [] {
+            return Sequence::create(FadeOut::create(0.125f), TintTo::create(0.125f, 1, 2, 3), FadeIn::create(0.125f),
+                                    Hide::create(), nullptr);
+        },
     };
     for (std::size_t i = 0; i < makers.size(); ++i) {
         SCOPED_TRACE(i);

@@ -24,8 +24,11 @@ struct EndValueCase {
     std::function<void(Node*)> expectEnd;  // exact state after it
 };
 
+// Chosen so that start + (end - start) * 1 misses the end in float.
+const Vec2 kStartPosition(123.456f, 0.7f);
+
 void startState(Node* node) {
-    node->setPosition(Vec2(0.7f, 0.3f));
+    node->setPosition(kStartPosition);
     node->setScaleX(1.5f);
     node->setScaleY(1.5f);
     node->setRotation(30.f);
@@ -44,10 +47,10 @@ void expectScale(Node* node, float x, float y) {
 }
 
 std::vector<EndValueCase> endValueCases() {
-    const Vec2 start(0.7f, 0.3f);
+    const Vec2 start = kStartPosition;
     return {
-        {"MoveTo", [] { return MoveTo::create(0.25f, Vec2(0.3f, -7.1f)); }, 0.25f, startState,
-         [](Node* n) { expectPosition(n, Vec2(0.3f, -7.1f)); }},
+        {"MoveTo", [] { return MoveTo::create(0.25f, Vec2(0.3f, 0.1f)); }, 0.25f, startState,
+         [](Node* n) { expectPosition(n, Vec2(0.3f, 0.1f)); }},
         {"MoveBy", [] { return MoveBy::create(0.5f, Vec2(0.1f, 0.2f)); }, 0.5f, startState,
          [start](Node* n) { expectPosition(n, start + Vec2(0.1f, 0.2f)); }},
         {"JumpBy", [] { return JumpBy::create(0.5f, Vec2(40.1f, -3.3f), 30.f, 3); }, 0.5f, startState,
@@ -66,8 +69,8 @@ std::vector<EndValueCase> endValueCases() {
          [](Node* n) { EXPECT_EQ(n->getRotation(), 91.3f); }},
         {"RotateBy", [] { return RotateBy::create(0.25f, -45.7f); }, 0.25f, startState,
          [](Node* n) { EXPECT_EQ(n->getRotation(), 30.f + -45.7f); }},
-        {"FadeIn", [] { return FadeIn::create(0.25f); }, 0.25f,
-         [](Node* n) { n->setOpacity(0); }, [](Node* n) { EXPECT_EQ(n->getOpacity(), 255); }},
+        {"FadeIn", [] { return FadeIn::create(0.25f); }, 0.25f, [](Node* n) { n->setOpacity(0); },
+         [](Node* n) { EXPECT_EQ(n->getOpacity(), 255); }},
         {"FadeOut", [] { return FadeOut::create(0.25f); }, 0.25f, startState,
          [](Node* n) { EXPECT_EQ(n->getOpacity(), 0); }},
         {"FadeTo", [] { return FadeTo::create(0.25f, 77); }, 0.25f, startState,
@@ -79,14 +82,18 @@ std::vector<EndValueCase> endValueCases() {
              expectPosition(n, start);
              EXPECT_EQ(n->getOpacity(), 200);
          }},
-        {"Sequence", [] { return Sequence::create(MoveBy::create(0.25f, Vec2(10.1f, 0.f)), ScaleTo::create(0.125f, 2.2f), nullptr); },
+        {"Sequence",
+         [] {
+             return Sequence::create(MoveBy::create(0.25f, Vec2(10.1f, 0.f)), ScaleTo::create(0.125f, 2.2f), nullptr);
+         },
          0.375f, startState,
          [start](Node* n) {
              expectPosition(n, start + Vec2(10.1f, 0.f));
              expectScale(n, 2.2f, 2.2f);
          }},
-        {"Spawn", [] { return Spawn::create(MoveTo::create(0.5f, Vec2(1.1f, 1.3f)), FadeTo::create(0.25f, 3), nullptr); },
-         0.5f, startState,
+        {"Spawn",
+         [] { return Spawn::create(MoveTo::create(0.5f, Vec2(1.1f, 1.3f)), FadeTo::create(0.25f, 3), nullptr); }, 0.5f,
+         startState,
          [](Node* n) {
              expectPosition(n, Vec2(1.1f, 1.3f));
              EXPECT_EQ(n->getOpacity(), 3);
@@ -113,8 +120,8 @@ std::vector<EndValueCase> endValueCases() {
              EXPECT_FALSE(n->isVisible());
              expectScale(n, 0.5f, 0.5f);
          }},
-        {"EaseInOut", [] { return EaseInOut::create(MoveTo::create(0.25f, Vec2(50.3f, 60.7f)), 2.f); }, 0.25f, startState,
-         [](Node* n) { expectPosition(n, Vec2(50.3f, 60.7f)); }},
+        {"EaseInOut", [] { return EaseInOut::create(MoveTo::create(0.25f, Vec2(50.3f, 60.7f)), 2.f); }, 0.25f,
+         startState, [](Node* n) { expectPosition(n, Vec2(50.3f, 60.7f)); }},
         {"EaseIn", [] { return EaseIn::create(ScaleTo::create(0.25f, 0.9f), 3.f); }, 0.25f, startState,
          [](Node* n) { expectScale(n, 0.9f, 0.9f); }},
         {"EaseOut", [] { return EaseOut::create(FadeTo::create(0.25f, 40), 3.f); }, 0.25f, startState,
@@ -168,6 +175,20 @@ TEST_F(ActionEndValues, FirstUpdateAppliesTheStartWhateverItsLength) {
     EXPECT_EQ(node->getPosition(), Vec2(51.f, 1.f));
 }
 
+TEST_F(ActionEndValues, BrokenFrameTimesLeaveActionsStandingStill) {
+    node->setPosition(Vec2());
+    run(MoveBy::create(0.25f, Vec2(8.f, 0.f)));
+    run(Speed::create(RotateBy::create(0.25f, 8.f), -2.f));  // a negative speed does not run time backwards
+    manager->update(0.f);
+    for (float dt : {-1.f, std::nanf(""), -kExactFrame}) manager->update(dt);
+    EXPECT_EQ(node->getPosition(), Vec2());
+    EXPECT_EQ(node->getRotation(), 0.f);
+    stepFrames(16, kExactFrame);
+    EXPECT_EQ(node->getPosition(), Vec2(8.f, 0.f));
+    EXPECT_EQ(node->getRotation(), 0.f);
+    EXPECT_EQ(manager->getNumberOfRunningActionsInTarget(node), 1u);
+}
+
 TEST_F(ActionEndValues, ZeroLengthIntervalEndsOnItsFirstUpdate) {
     run(MoveTo::create(0.f, Vec2(4.f, 5.f)));
     manager->update(0.f);
@@ -197,8 +218,7 @@ TEST(ActionMidway, PropertyActionsInterpolateLinearly) {
          [](Node* n) { EXPECT_EQ(n->getOpacity(), 128); }},
         {"TintTo", [] { return TintTo::create(1.f, 55, 155, 255); },
          [](Node* n) { EXPECT_EQ(n->getColor(), Color3B(155, 205, 255)); }},
-        {"RotateBy", [] { return RotateBy::create(1.f, 90.f); },
-         [](Node* n) { EXPECT_EQ(n->getRotation(), 45.f); }},
+        {"RotateBy", [] { return RotateBy::create(1.f, 90.f); }, [](Node* n) { EXPECT_EQ(n->getRotation(), 45.f); }},
         {"DelayTime changes nothing", [] { return DelayTime::create(1.f); },
          [](Node* n) { EXPECT_EQ(n->getPosition(), Vec2()); }},
     };
@@ -223,13 +243,11 @@ struct RotateCase {
 
 TEST(ActionRotateTo, TurnsTheShortWayAndEndsOnTheRequestedAngle) {
     const std::vector<RotateCase> cases = {
-        {350.f, 10.f, 360.f},   // across 0 clockwise
-        {10.f, 350.f, 0.f},     // across 0 counter-clockwise
-        {0.f, 270.f, -45.f},    // a quarter turn back, not three forward
-        {-170.f, 170.f, -180.f},
-        {750.f, 60.f, 45.f},    // whole turns of the start are dropped
-        {0.f, -300.f, 30.f},
-        {45.f, 45.f, 45.f},
+        {350.f, 10.f, 360.f},                          // across 0 clockwise
+        {10.f, 350.f, 0.f},                            // across 0 counter-clockwise
+        {0.f, 270.f, -45.f},                           // a quarter turn back, not three forward
+        {-170.f, 170.f, -180.f}, {750.f, 60.f, 45.f},  // whole turns of the start are dropped
+        {0.f, -300.f, 30.f},     {45.f, 45.f, 45.f},
     };
     for (const RotateCase& c : cases) {
         SCOPED_TRACE(std::to_string(c.from) + " -> " + std::to_string(c.to));

@@ -120,8 +120,9 @@ TEST_F(ActionManagerTest, SequenceRestartedFromItsOwnFinalCallbackKeepsRunning) 
 }
 
 TEST_F(ActionManagerTest, CallbackMayStopAndRunAgainTheVeryActionThatCallsIt) {
-    auto* sequence = Sequence::create(DelayTime::create(0.125f), CallFunc::create(receiver, callfunc_sel(Receiver::hit)),
-                                      CallFunc::create([this] { receiver->calls += 100; }), nullptr);
+    auto* sequence =
+        Sequence::create(DelayTime::create(0.125f), CallFunc::create(receiver, callfunc_sel(Receiver::hit)),
+                         CallFunc::create([this] { receiver->calls += 100; }), nullptr);
     receiver->onCall = [&] {
         if (receiver->calls > 1) return;
         manager->removeAllActionsFromTarget(node);
@@ -326,9 +327,9 @@ TEST_F(ActionManagerTest, ReleasingTheManagerReleasesEveryRunningActionAndNode) 
     bool receiverFreed = false;
     auto* callee = new Receiver(&receiverFreed);
     auto* own = new ActionManager();
-    own->addAction(Sequence::create(DelayTime::create(1.f), CallFunc::create(callee, callfunc_sel(Receiver::hit)),
-                                    nullptr),
-                   held, false);
+    own->addAction(
+        Sequence::create(DelayTime::create(1.f), CallFunc::create(callee, callfunc_sel(Receiver::hit)), nullptr), held,
+        false);
     held->release();
     callee->release();
     AutoreleasePool::getInstance()->clear();

@@ -11,7 +11,7 @@ class Node;
 // stops it. Composite actions drive their children through `update` alone.
 class Action : public Ref {
 public:
-    static const int INVALID_TAG = -1;
+    static constexpr int INVALID_TAG = -1;
 
     // A fresh, unstarted action with the same settings (and tag), autoreleased.
     virtual Action* clone() const = 0;

@@ -63,7 +63,8 @@ public:
 
 protected:
     CallFunc(Ref* callee, SEL_CallFunc selector, std::function<void()> function);
-    // The call itself; `update` holds the callee and the node around it.
+    // The call itself, with the node that runs the action. The node and this
+    // action are held by the action manager for the whole step.
     virtual void invoke(Node* node);
 
     Ref* _callee;  // retained

@@ -71,7 +71,7 @@ private:
     Node* retireRecordIfIdle(TargetRecord* record);
     void compactRecords();
 
-    std::vector<TargetRecord*> _records;  // order of arrival, retired ones included
+    std::vector<TargetRecord*> _records;                 // order of arrival, retired ones included
     std::unordered_map<Node*, TargetRecord*> _byTarget;  // live records only
     std::size_t _retiredCount = 0;
     TargetRecord* _currentRecord = nullptr;

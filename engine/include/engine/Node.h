@@ -24,7 +24,7 @@ class Scheduler;
 // Per-node pause (`pauseSchedulerAndActions`) does not reach the children.
 class Node : public Ref {
 public:
-    static const int INVALID_TAG = -1;
+    static constexpr int INVALID_TAG = -1;
 
     ENGINE_CREATE_FUNC(Node)
 
@@ -195,6 +195,8 @@ protected:
     Color3B _color;
     bool _visible = true;
     bool _running = false;
+    // Set by pauseSchedulerAndActions: timers and actions added later start paused too.
+    bool _pausedByHand = false;
     bool _ignoreAnchorPointForPosition = false;
     Node* _parent = nullptr;  // not retained
     Array* _children;         // owned

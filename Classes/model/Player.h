@@ -1,0 +1,36 @@
+#pragma once
+
+#include <string>
+
+#include "engine/Ref.h"
+#include "network/JsonMap.h"
+
+// The account state of one player. So far it holds the account id and code
+// and the daily friend-deletion counters; the rest of the account joins it
+// with the account model.
+class Player : public engine::Ref {
+public:
+    Player() = default;
+
+    // The member id; 0 before sign-up.
+    virtual int getId() const { return _id; }
+    virtual void setId(int id) { _id = id; }
+    // The account code the player signs in with; empty when there is none.
+    virtual const std::string& getCode() const { return _code; }
+    virtual void setCode(const std::string& code) { _code = code; }
+
+    // Friends that may be deleted today, and friends deleted today; 0 when made.
+    virtual int getFriendDeleteTodayMaxCount() const { return _friendDeleteTodayMaxCount; }
+    virtual int getFriendDeleteTodayCount() const { return _friendDeleteTodayCount; }
+
+    // Fills the account from a player-data answer. For now only "fdtc" and
+    // "fdtmc" are read; a missing key, or one that is not a number, leaves its
+    // counter as it was.
+    void initPlayerData(JsonMap response, bool isFriend);
+
+private:
+    int _id = 0;
+    std::string _code;
+    int _friendDeleteTodayMaxCount = 0;
+    int _friendDeleteTodayCount = 0;
+};

@@ -1,0 +1,85 @@
+#pragma once
+
+#include <map>
+#include <string>
+
+#include "engine/Ref.h"
+#include "network/JsonMap.h"
+#include "network/ServerHandlers.h"
+
+namespace engine {
+class HttpClient;
+class HttpResponse;
+}  // namespace engine
+
+class CustomHttpRequest;
+class RequestDictionary;
+class RequestQueue;
+class ServerDelegate;
+
+// The client of the game server. Every command is a form-encoded HTTPS POST
+// to one path, queued so that one request at a time is in flight; its answer
+// becomes the caller's handlers and the verdicts that go to the showing scene
+// through the delegate. Everything runs on the main thread.
+class Server : public engine::Ref {
+public:
+    // The server client, made on first use and kept for the whole process.
+    static Server* sharedServer();
+
+    // Starts the HTTP client's worker without sending anything.
+    void initThread();
+
+    // Not retained; the last scene registered stays the delegate until it
+    // clears itself. Every delegate call is skipped while none is registered.
+    virtual ServerDelegate* getDelegate() { return _delegate; }
+    virtual void setDelegate(ServerDelegate* delegate) { _delegate = delegate; }
+    // A sign-up, sign-in or account restore was sent.
+    virtual bool getRequestedLaunching() { return _requestedLaunching; }
+
+    // The frame of every command operation ------------------------------
+
+    // Step 1 of every command: true when the host reports the network
+    // reachable. Otherwise nothing may be sent: the caller's offline handler
+    // runs at once with no request, or, without one, the no-network message
+    // shows.
+    bool _checkOnline(engine::Ref* offlineTarget = nullptr, RequestHandler offlineHandler = nullptr);
+    // A new record holding one reference, to be queued with `_send`.
+    CustomHttpRequest* _createPostRequest(RequestDictionary* dictionary, engine::Ref* target,
+                                          JsonHandler callfuncJson, ErrorHandler callfuncErrorJson);
+    // Queues the record, taking over the builder's reference; starts the
+    // indicator for it at once, and sends it when nothing is in flight.
+    void _send(CustomHttpRequest* request);
+
+    // The default offline handler: the no-network message. Also called by
+    // other handlers that want that message.
+    void _observeOffline(engine::Ref* request = nullptr);
+    // The default time-out handler: clears the queue and gives the reboot
+    // verdict. Also called after any failure the game cannot go on from.
+    void _observeReboot(engine::Ref* request = nullptr);
+
+    // The answer to a record, delivered on the main thread.
+    void onHttpRequestCompleted(engine::HttpClient* client, engine::HttpResponse* response);
+    void _success(CustomHttpRequest* request, const JsonMap& response);
+    void _failMessage(CustomHttpRequest* request, const JsonMap& response);
+
+    // The top-level object of one of the program's own JSON texts; empty
+    // when the text is not a JSON object.
+    static JsonMap convertPicoJson(const std::string& text);
+    // Every value as text: "null", "true"/"false", whole numbers below 2^53
+    // without decimals and other numbers with 17 digits, texts unchanged,
+    // "array" and "object".
+    static std::map<std::string, std::string> convertToMapFromPicojson(const JsonMap& map);
+
+private:
+    Server();
+    ~Server() override;
+    Server(const Server&) = delete;
+    Server& operator=(const Server&) = delete;
+
+    void _handleTransportFailure(CustomHttpRequest* request);
+    void _handleAnswer(CustomHttpRequest* request, engine::HttpResponse* response);
+
+    RequestQueue* _requestQueue = nullptr;
+    ServerDelegate* _delegate = nullptr;
+    bool _requestedLaunching = false;
+};

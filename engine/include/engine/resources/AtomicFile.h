@@ -1,0 +1,18 @@
+#pragma once
+
+#include <cstddef>
+#include <string>
+
+namespace engine {
+
+// Writes the whole file so that a crash leaves either the old or the new
+// contents, never a mix: the bytes go to "<path>.tmp", are synced, and the
+// temporary file is renamed over the target. A temporary file left by an
+// earlier crash is simply overwritten. False (and the old file untouched)
+// when any step fails.
+bool writeFileAtomically(const std::string& path, const void* data, std::size_t size);
+
+// The temporary name used by writeFileAtomically for that path.
+std::string atomicTemporaryPath(const std::string& path);
+
+}  // namespace engine

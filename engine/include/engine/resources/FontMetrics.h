@@ -1,0 +1,39 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "engine/Geometry.h"
+
+namespace engine {
+
+// Measures texts as a font label would set them, from the font's real glyph
+// advances and kerning (FreeType). A font is named by a file in the package
+// ("coralune_original.ttf"), a full path, or a family ("Arial",
+// "sans-serif"); what cannot be found is replaced through fontconfig by the
+// closest installed family, and characters the font lacks are measured in a
+// font that has them. Loaded faces are kept. Main thread only.
+class FontMetrics {
+public:
+    static FontMetrics* getInstance();
+    static void destroyInstance();
+
+    // The font file used for the name; empty when no font is available at all.
+    std::string resolveFontFile(const std::string& font);
+
+    // Width of the widest line and height of all lines ('\n' breaks a line),
+    // rounded up to whole pixels, for a size in pixels per em. Empty text or
+    // a size that is not positive gives (0, 0).
+    Size measureText(const std::string& utf8Text, const std::string& font, float fontSize);
+    // Distance between two baselines.
+    float getLineHeight(const std::string& font, float fontSize);
+
+    ~FontMetrics();
+
+private:
+    FontMetrics();
+    struct Impl;
+    std::unique_ptr<Impl> _impl;
+};
+
+}  // namespace engine

@@ -1,0 +1,167 @@
+#include "HttpsTransfer.h"
+
+#include <curl/curl.h>
+
+#include <cstdio>
+#include <cstring>
+#include <mutex>
+
+#include <strings.h>
+
+namespace engine {
+namespace network_detail {
+
+namespace {
+
+struct WriteTarget {
+    std::vector<char>* data;
+    bool tooLarge = false;
+};
+
+size_t appendBody(char* chunk, size_t size, size_t count, void* userData) {
+    auto* target = static_cast<WriteTarget*>(userData);
+    const size_t bytes = size * count;
+    if (target->data->size() + bytes > kMaxResponseBytes) {
+        target->tooLarge = true;
+        return 0;  // makes libcurl stop with a write error
+    }
+    target->data->insert(target->data->end(), chunk, chunk + bytes);
+    return bytes;
+}
+
+int checkCancel(void* userData, curl_off_t, curl_off_t, curl_off_t, curl_off_t) {
+    return static_cast<const std::atomic<bool>*>(userData)->load() ? 1 : 0;
+}
+
+bool startsWithHttps(const std::string& url) {
+    static const char kScheme[] = "https://";
+    const size_t length = sizeof kScheme - 1;
+    return url.size() > length && strncasecmp(url.c_str(), kScheme, length) == 0;
+}
+
+bool isSafeHeaderLine(const std::string& line) {
+    return line.find_first_of(std::string("\r\n\0", 3)) == std::string::npos;
+}
+
+// libcurl drops a header given as "Name:" with nothing after the colon;
+// "Name;" is its way to send it with an empty value.
+std::string headerForCurl(const std::string& line) {
+    if (!line.empty() && line.back() == ':') return line.substr(0, line.size() - 1) + ";";
+    return line;
+}
+
+TransferOutcome refused(const char* reason) {
+    TransferOutcome outcome;
+    outcome.error = reason;
+    return outcome;
+}
+
+}  // namespace
+
+void initialiseTransferLibrary() {
+    static std::once_flag once;
+    std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
+}
+
+HttpsTransfer::HttpsTransfer() : _handle(curl_easy_init()) {}
+
+HttpsTransfer::~HttpsTransfer() {
+    if (_handle) curl_easy_cleanup(static_cast<CURL*>(_handle));
+}
+
+TransferOutcome HttpsTransfer::perform(const TransferSetup& setup, const std::atomic<bool>& cancel) {
+    CURL* curl = static_cast<CURL*>(_handle);
+    if (!curl) return refused("the transfer library could not be set up");
+    if (!startsWithHttps(setup.url)) return refused("refused: only https:// addresses are allowed");
+    for (const std::string& line : setup.headers) {
+        if (!isSafeHeaderLine(line)) return refused("refused: a header line holds a line break");
+    }
+
+    curl_easy_reset(curl);
+    TransferOutcome outcome;
+    char errorBuffer[CURL_ERROR_SIZE] = {0};
+    WriteTarget target{&outcome.data};
+
+    curl_easy_setopt(curl, CURLOPT_URL, setup.url.c_str());
+    curl_easy_setopt(curl, CURLOPT_PROTOCOLS_STR, "https");
+    curl_easy_setopt(curl, CURLOPT_REDIR_PROTOCOLS_STR, "https");
+    curl_easy_setopt(curl, CURLOPT_FOLLOWLOCATION, 1L);
+    curl_easy_setopt(curl, CURLOPT_MAXREDIRS, 5L);
+    curl_easy_setopt(curl, CURLOPT_SSL_VERIFYPEER, 1L);
+    curl_easy_setopt(curl, CURLOPT_SSL_VERIFYHOST, 2L);
+    if (!setup.caBundlePath.empty()) {
+        // The bundle alone decides; the system directory is not consulted.
+        curl_easy_setopt(curl, CURLOPT_CAINFO, setup.caBundlePath.c_str());
+        curl_easy_setopt(curl, CURLOPT_CAPATH, static_cast<char*>(nullptr));
+    }
+    curl_easy_setopt(curl, CURLOPT_CONNECTTIMEOUT_MS, setup.connectTimeoutMs);
+    curl_easy_setopt(curl, CURLOPT_TIMEOUT_MS, setup.transferTimeoutMs);
+    curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
+    curl_easy_setopt(curl, CURLOPT_VERBOSE, 0L);
+    curl_easy_setopt(curl, CURLOPT_ERRORBUFFER, errorBuffer);
+    curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, appendBody);
+    curl_easy_setopt(curl, CURLOPT_WRITEDATA, &target);
+    curl_easy_setopt(curl, CURLOPT_NOPROGRESS, 0L);
+    curl_easy_setopt(curl, CURLOPT_XFERINFOFUNCTION, checkCancel);
+    curl_easy_setopt(curl, CURLOPT_XFERINFODATA, const_cast<std::atomic<bool>*>(&cancel));
+
+    // A zero-length body is sent as such; libcurl must not look for a NUL.
+    const char* body = setup.body.empty() ? "" : setup.body.data();
+    const auto bodySize = static_cast<curl_off_t>(setup.body.size());
+    switch (setup.method) {
+        case HttpRequest::GET:
+            curl_easy_setopt(curl, CURLOPT_HTTPGET, 1L);
+            break;
+        case HttpRequest::POST:
+            curl_easy_setopt(curl, CURLOPT_POST, 1L);
+            curl_easy_setopt(curl, CURLOPT_POSTFIELDSIZE_LARGE, bodySize);
+            curl_easy_setopt(curl, CURLOPT_POSTFIELDS, body);
+            break;
+        case HttpRequest::PUT:
+        case HttpRequest::DELETE:
+            curl_easy_setopt(curl, CURLOPT_CUSTOMREQUEST, setup.method == HttpRequest::PUT ? "PUT" : "DELETE");
+            if (!setup.body.empty()) {
+                curl_easy_setopt(curl, CURLOPT_POSTFIELDSIZE_LARGE, bodySize);
+                curl_easy_setopt(curl, CURLOPT_POSTFIELDS, body);
+            }
+            break;
+    }
+
+    curl_slist* headers = nullptr;
+    bool callerSetExpect = false;
+    for (const std::string& line : setup.headers) {
+        headers = curl_slist_append(headers, headerForCurl(line).c_str());
+        callerSetExpect = callerSetExpect || strncasecmp(line.c_str(), "Expect:", 7) == 0;
+    }
+    // Larger bodies would otherwise wait for a "100 Continue" that some
+    // servers never send.
+    if (!callerSetExpect) headers = curl_slist_append(headers, "Expect:");
+    curl_easy_setopt(curl, CURLOPT_HTTPHEADER, headers);
+
+    const CURLcode result = curl_easy_perform(curl);
+    curl_easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &outcome.responseCode);
+    curl_slist_free_all(headers);
+    curl_easy_setopt(curl, CURLOPT_ERRORBUFFER, nullptr);
+
+    if (result != CURLE_OK) {
+        if (target.tooLarge) {
+            outcome.error = "the answer is too large";
+        } else if (cancel.load()) {
+            outcome.error = "cancelled";
+        } else {
+            outcome.error = errorBuffer[0] ? errorBuffer : curl_easy_strerror(result);
+        }
+        return outcome;
+    }
+    if (outcome.responseCode < 200 || outcome.responseCode > 299) {
+        char text[64];
+        std::snprintf(text, sizeof text, "HTTP status %ld", outcome.responseCode);
+        outcome.error = text;
+        return outcome;
+    }
+    outcome.succeeded = true;
+    return outcome;
+}
+
+}  // namespace network_detail
+}  // namespace engine

@@ -1,0 +1,285 @@
+#include "engine/resources/FontMetrics.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <unordered_map>
+#include <vector>
+
+#include <fontconfig/fontconfig.h>
+#include <ft2build.h>
+#include FT_FREETYPE_H
+#include FT_ADVANCES_H
+
+#include "engine/Log.h"
+#include "engine/resources/FileUtils.h"
+
+namespace engine {
+
+namespace {
+
+const char* kTag = "FontMetrics";
+const char* kFallbackFamily = "sans-serif";
+
+std::unique_ptr<FontMetrics>& instanceSlot() {
+    static std::unique_ptr<FontMetrics> instance;
+    return instance;
+}
+
+// Invalid sequences become U+FFFD, one per bad byte.
+std::vector<char32_t> decodeUtf8(const std::string& text, std::size_t begin, std::size_t end) {
+    std::vector<char32_t> codepoints;
+    codepoints.reserve(end - begin);
+    std::size_t i = begin;
+    while (i < end) {
+        unsigned char lead = static_cast<unsigned char>(text[i]);
+        int length = lead < 0x80 ? 1 : (lead >> 5) == 0x6 ? 2 : (lead >> 4) == 0xE ? 3 : (lead >> 3) == 0x1E ? 4 : 0;
+        char32_t value = length == 1 ? lead : length == 2 ? (lead & 0x1F) : length == 3 ? (lead & 0x0F) : (lead & 0x07);
+        bool valid = length > 0 && i + static_cast<std::size_t>(length) <= end;
+        for (int k = 1; valid && k < length; ++k) {
+            unsigned char next = static_cast<unsigned char>(text[i + k]);
+            if ((next & 0xC0) != 0x80) valid = false;
+            value = (value << 6) | (next & 0x3F);
+        }
+        static const char32_t kMinimum[] = {0, 0, 0x80, 0x800, 0x10000};
+        if (valid && (value < kMinimum[length] || value > 0x10FFFF || (value >= 0xD800 && value <= 0xDFFF))) {
+            valid = false;
+        }
+        if (!valid) {
+            codepoints.push_back(0xFFFD);
+            ++i;
+            continue;
+        }
+        codepoints.push_back(value);
+        i += static_cast<std::size_t>(length);
+    }
+    return codepoints;
+}
+
+// East Asian wide characters, measured one em wide when no font has them.
+bool isWide(char32_t c) {
+    return (c >= 0x1100 && c <= 0x115F) || (c >= 0x2E80 && c <= 0xA4CF) || (c >= 0xAC00 && c <= 0xD7A3) ||
+           (c >= 0xF900 && c <= 0xFAFF) || (c >= 0xFE30 && c <= 0xFE4F) || (c >= 0xFF00 && c <= 0xFF60) ||
+           (c >= 0xFFE0 && c <= 0xFFE6) || (c >= 0x20000 && c <= 0x3FFFD);
+}
+
+std::string familyOf(const std::string& font) {
+    std::string name = font;
+    std::string::size_type slash = name.find_last_of('/');
+    if (slash != std::string::npos) name = name.substr(slash + 1);
+    std::string::size_type dot = name.find_last_of('.');
+    if (dot != std::string::npos && dot > 0) {
+        std::string extension = name.substr(dot);
+        if (extension == ".ttf" || extension == ".otf" || extension == ".ttc" || extension == ".TTF" ||
+            extension == ".OTF") {
+            name = name.substr(0, dot);
+        }
+    }
+    return name;
+}
+
+struct LoadedFace {
+    FT_Face face = nullptr;
+    // Advances in font units by glyph index.
+    std::unordered_map<FT_UInt, FT_Fixed> advances;
+
+    FT_Fixed advanceOf(FT_UInt glyph) {
+        auto found = advances.find(glyph);
+        if (found != advances.end()) return found->second;
+        FT_Fixed advance = 0;
+        if (FT_Get_Advance(face, glyph, FT_LOAD_NO_SCALE, &advance) != 0) advance = 0;
+        advances.emplace(glyph, advance);
+        return advance;
+    }
+    double unitsToPixels(double units, float size) const { return units * size / face->units_per_EM; }
+};
+
+}  // namespace
+
+struct FontMetrics::Impl {
+    FT_Library library = nullptr;
+    FcConfig* fontconfig = nullptr;
+    std::unordered_map<std::string, LoadedFace*> facesByPath;   // null: file not usable
+    std::unordered_map<std::string, std::string> pathsByFont;   // resolved names
+    std::unordered_map<char32_t, LoadedFace*> fallbackByChar;   // null: no font has it
+
+    ~Impl() {
+        for (auto& entry : facesByPath) {
+            if (entry.second) {
+                FT_Done_Face(entry.second->face);
+                delete entry.second;
+            }
+        }
+        if (library) FT_Done_FreeType(library);
+        if (fontconfig) FcConfigDestroy(fontconfig);
+    }
+
+    LoadedFace* faceAt(const std::string& path) {
+        if (path.empty() || !library) return nullptr;
+        auto found = facesByPath.find(path);
+        if (found != facesByPath.end()) return found->second;
+        LoadedFace* loaded = nullptr;
+        FT_Face face = nullptr;
+        if (FT_New_Face(library, path.c_str(), 0, &face) == 0) {
+            if (FT_IS_SCALABLE(face) && face->units_per_EM > 0) {
+                loaded = new LoadedFace();
+                loaded->face = face;
+            } else {
+                FT_Done_Face(face);
+            }
+        }
+        facesByPath.emplace(path, loaded);
+        return loaded;
+    }
+
+    // The file fontconfig picks for a pattern, or empty.
+    std::string match(FcPattern* pattern, char32_t requiredChar) {
+        if (!fontconfig) return std::string();
+        FcConfigSubstitute(fontconfig, pattern, FcMatchPattern);
+        FcDefaultSubstitute(pattern);
+        FcResult result = FcResultNoMatch;
+        FcPattern* matched = FcFontMatch(fontconfig, pattern, &result);
+        std::string path;
+        if (matched) {
+            FcChar8* file = nullptr;
+            FcCharSet* charset = nullptr;
+            bool hasChar = requiredChar == 0 ||
+                           (FcPatternGetCharSet(matched, FC_CHARSET, 0, &charset) == FcResultMatch &&
+                            FcCharSetHasChar(charset, requiredChar));
+            if (hasChar && FcPatternGetString(matched, FC_FILE, 0, &file) == FcResultMatch && file) {
+                path = reinterpret_cast<const char*>(file);
+            }
+            FcPatternDestroy(matched);
+        }
+        return path;
+    }
+
+    std::string matchFamily(const std::string& family) {
+        FcPattern* pattern = FcPatternCreate();
+        if (!pattern) return std::string();
+        FcPatternAddString(pattern, FC_FAMILY, reinterpret_cast<const FcChar8*>(family.c_str()));
+        std::string path = match(pattern, 0);
+        FcPatternDestroy(pattern);
+        return path;
+    }
+
+    std::string resolve(const std::string& font) {
+        auto known = pathsByFont.find(font);
+        if (known != pathsByFont.end()) return known->second;
+
+        std::string path;
+        if (!font.empty()) {
+            std::string file = FileUtils::getInstance()->fullPathForFilename(font);
+            if (faceAt(file)) path = file;
+        }
+        if (path.empty() && !font.empty()) {
+            std::string matched = matchFamily(familyOf(font));
+            if (faceAt(matched)) path = matched;
+        }
+        if (path.empty()) {
+            std::string matched = matchFamily(kFallbackFamily);
+            if (faceAt(matched)) path = matched;
+        }
+        if (path.empty()) platformLog(LOG_WARN, kTag, "no font available for %s", font.c_str());
+        pathsByFont.emplace(font, path);
+        return path;
+    }
+
+    LoadedFace* fallbackFor(char32_t c) {
+        auto found = fallbackByChar.find(c);
+        if (found != fallbackByChar.end()) return found->second;
+        LoadedFace* face = nullptr;
+        FcPattern* pattern = FcPatternCreate();
+        FcCharSet* charset = FcCharSetCreate();
+        if (pattern && charset && FcCharSetAddChar(charset, c)) {
+            FcPatternAddCharSet(pattern, FC_CHARSET, charset);
+            face = faceAt(match(pattern, c));
+            if (face && FT_Get_Char_Index(face->face, c) == 0) face = nullptr;
+        }
+        if (charset) FcCharSetDestroy(charset);
+        if (pattern) FcPatternDestroy(pattern);
+        fallbackByChar.emplace(c, face);
+        return face;
+    }
+
+    double lineWidth(LoadedFace* primary, const std::vector<char32_t>& line, float size) {
+        double width = 0;
+        LoadedFace* previousFace = nullptr;
+        FT_UInt previousGlyph = 0;
+        for (char32_t c : line) {
+            if (c == '\r') continue;
+            LoadedFace* face = primary;
+            FT_UInt glyph = FT_Get_Char_Index(primary->face, c);
+            if (glyph == 0) {
+                LoadedFace* other = fallbackFor(c);
+                if (other) {
+                    face = other;
+                    glyph = FT_Get_Char_Index(other->face, c);
+                } else if (isWide(c)) {
+                    width += size;
+                    previousFace = nullptr;
+                    continue;
+                }
+            }
+            if (face == previousFace && previousGlyph != 0 && FT_HAS_KERNING(face->face)) {
+                FT_Vector kerning{0, 0};
+                if (FT_Get_Kerning(face->face, previousGlyph, glyph, FT_KERNING_UNSCALED, &kerning) == 0) {
+                    width += face->unitsToPixels(static_cast<double>(kerning.x), size);
+                }
+            }
+            width += face->unitsToPixels(static_cast<double>(face->advanceOf(glyph)), size);
+            previousFace = face;
+            previousGlyph = glyph;
+        }
+        return width;
+    }
+};
+
+FontMetrics* FontMetrics::getInstance() {
+    auto& slot = instanceSlot();
+    if (!slot) slot.reset(new FontMetrics());
+    return slot.get();
+}
+
+void FontMetrics::destroyInstance() { instanceSlot().reset(); }
+
+FontMetrics::FontMetrics() : _impl(new Impl()) {
+    if (FT_Init_FreeType(&_impl->library) != 0) {
+        _impl->library = nullptr;
+        platformLog(LOG_WARN, kTag, "FreeType could not start");
+    }
+    _impl->fontconfig = FcInitLoadConfigAndFonts();
+}
+
+FontMetrics::~FontMetrics() = default;
+
+std::string FontMetrics::resolveFontFile(const std::string& font) { return _impl->resolve(font); }
+
+float FontMetrics::getLineHeight(const std::string& font, float fontSize) {
+    if (!(fontSize > 0) || !std::isfinite(fontSize)) return 0;
+    LoadedFace* face = _impl->faceAt(_impl->resolve(font));
+    if (!face) return 0;
+    return static_cast<float>(face->unitsToPixels(face->face->height, fontSize));
+}
+
+Size FontMetrics::measureText(const std::string& utf8Text, const std::string& font, float fontSize) {
+    if (utf8Text.empty() || !(fontSize > 0) || !std::isfinite(fontSize)) return Size();
+    LoadedFace* face = _impl->faceAt(_impl->resolve(font));
+    if (!face) return Size();
+
+    double widest = 0;
+    int lines = 0;
+    std::size_t start = 0;
+    for (;;) {
+        std::size_t end = utf8Text.find('\n', start);
+        if (end == std::string::npos) end = utf8Text.size();
+        widest = std::max(widest, _impl->lineWidth(face, decodeUtf8(utf8Text, start, end), fontSize));
+        ++lines;
+        if (end == utf8Text.size()) break;
+        start = end + 1;
+    }
+    double height = lines * face->unitsToPixels(face->face->height, fontSize);
+    return Size(static_cast<float>(std::ceil(widest - 1e-6)), static_cast<float>(std::ceil(height - 1e-6)));
+}
+
+}  // namespace engine

@@ -1,0 +1,246 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "CoreTestSupport.h"
+#include "engine/Node.h"
+#include "engine/Scheduler.h"
+
+namespace {
+
+using core_test::DirectorFixture;
+using core_test::LoggingNode;
+using core_test::Tracked;
+using engine::Node;
+
+class NodeTreeTest : public DirectorFixture {
+protected:
+    // Children's tags in drawing order.
+    static std::vector<int> tagsOf(const Node* parent) {
+        std::vector<int> tags;
+        for (engine::Ref* child : *parent->getChildren()) tags.push_back(static_cast<Node*>(child)->getTag());
+        return tags;
+    }
+
+    Node* childWithTag(Node* parent, int z, int tag) {
+        Node* child = Node::create();
+        parent->addChild(child, z, tag);
+        return child;
+    }
+};
+
+class Ticker : public Node {
+public:
+    void tick(float) { ++ticks; }
+    int ticks = 0;
+};
+
+TEST_F(NodeTreeTest, ChildrenAreOrderedByZThenByArrival) {
+    Node* parent = Node::create();
+    childWithTag(parent, 0, 1);
+    childWithTag(parent, -1, 2);
+    childWithTag(parent, 5, 3);
+    childWithTag(parent, 0, 4);
+    childWithTag(parent, -1, 5);
+    EXPECT_EQ(tagsOf(parent), (std::vector<int>{2, 5, 1, 4, 3}));
+    EXPECT_EQ(parent->getChildrenCount(), 5u);
+}
+
+TEST_F(NodeTreeTest, ReorderingMakesTheChildTheNewestAtItsZ) {
+    Node* parent = Node::create();
+    Node* first = childWithTag(parent, 0, 1);
+    childWithTag(parent, 0, 2);
+    childWithTag(parent, 1, 3);
+
+    parent->reorderChild(first, 0);  // same z: moves behind its sibling
+    EXPECT_EQ(tagsOf(parent), (std::vector<int>{2, 1, 3}));
+
+    first->setZOrder(1);  // through the parent
+    EXPECT_EQ(tagsOf(parent), (std::vector<int>{2, 3, 1}));
+    EXPECT_EQ(first->getZOrder(), 1);
+
+    parent->reorderChild(first, -2);
+    EXPECT_EQ(tagsOf(parent), (std::vector<int>{1, 2, 3}));
+}
+
+TEST_F(NodeTreeTest, TagsFindTheFirstChildAndRemoveIt) {
+    Node* parent = Node::create();
+    Node* first = childWithTag(parent, 0, 7);
+    childWithTag(parent, 0, 7);
+    EXPECT_EQ(parent->getChildByTag(7), first);
+    EXPECT_EQ(parent->getChildByTag(8), nullptr);
+    EXPECT_EQ(Node::create()->getTag(), Node::INVALID_TAG);
+
+    parent->removeChildByTag(7);
+    EXPECT_EQ(parent->getChildrenCount(), 1u);
+    EXPECT_NE(parent->getChildByTag(7), first);
+    parent->removeChildByTag(99);  // nothing to remove
+    EXPECT_EQ(parent->getChildrenCount(), 1u);
+}
+
+TEST_F(NodeTreeTest, AddChildRefusesNodesThatWouldBreakTheTree) {
+    Node* parent = Node::create();
+    Node* other = Node::create();
+    Node* child = Node::create();
+    parent->addChild(child);
+    other->addChild(child);  // already has a parent
+    parent->addChild(parent);
+    parent->addChild(nullptr);
+    EXPECT_EQ(child->getParent(), parent);
+    EXPECT_EQ(other->getChildrenCount(), 0u);
+    EXPECT_EQ(parent->getChildrenCount(), 1u);
+}
+
+TEST_F(NodeTreeTest, ParentHoldsChildrenAndRemovingReleasesThem) {
+    bool childFreed = false, userFreed = false;
+    struct TrackedNode : Node {
+        explicit TrackedNode(bool* f) : freed(f) {}
+        ~TrackedNode() override { *freed = true; }
+        bool* freed;
+    };
+    Node* parent = Node::create();
+    parent->retain();
+    auto* child = new TrackedNode(&childFreed);
+    child->autorelease();
+    parent->addChild(child);
+    child->setUserObject((new Tracked(&userFreed))->autorelease());
+    engine::AutoreleasePool::getInstance()->clear();
+    EXPECT_FALSE(childFreed || userFreed);
+
+    child->removeFromParent();
+    EXPECT_TRUE(childFreed);
+    EXPECT_TRUE(userFreed);
+    parent->release();
+}
+
+TEST_F(NodeTreeTest, RemoveAllChildrenDetachesEveryChild) {
+    Node* parent = Node::create();
+    Node* a = childWithTag(parent, 0, 1);
+    Node* b = childWithTag(parent, 3, 2);
+    a->retain();
+    b->retain();
+    parent->removeAllChildren();
+    EXPECT_EQ(parent->getChildrenCount(), 0u);
+    EXPECT_EQ(a->getParent(), nullptr);
+    EXPECT_EQ(b->getParent(), nullptr);
+    a->release();
+    b->release();
+}
+
+TEST_F(NodeTreeTest, HooksReachTheSubtreeInTheirOrder) {
+    std::vector<std::string> log;
+    auto* parent = new LoggingNode("parent", &log);
+    auto* child = new LoggingNode("child", &log);
+    parent->autorelease();
+    child->autorelease();
+    parent->addChild(child);
+
+    parent->onEnter();
+    parent->onEnterTransitionDidFinish();
+    EXPECT_TRUE(parent->isRunning());
+    EXPECT_TRUE(child->isRunning());
+    parent->onExitTransitionDidStart();
+    parent->onExit();
+    EXPECT_FALSE(child->isRunning());
+    // A node's own hook finishes after its children's (the base runs first).
+    EXPECT_EQ(log, (std::vector<std::string>{"child:enter", "parent:enter", "child:entered", "parent:entered",
+                                             "child:leaving", "parent:leaving", "child:exit", "parent:exit"}));
+}
+
+TEST_F(NodeTreeTest, ChildAddedToARunningParentEntersAndRemovingItExitsAndCleansUp) {
+    std::vector<std::string> log;
+    Node* parent = Node::create();
+    parent->onEnter();
+    auto* child = new LoggingNode("child", &log);
+    child->autorelease();
+
+    parent->addChild(child);
+    EXPECT_TRUE(child->isRunning());
+    parent->removeChild(child, true);
+    EXPECT_EQ(log, (std::vector<std::string>{"child:enter", "child:entered", "child:leaving", "child:exit",
+                                             "child:cleanup"}));
+    parent->onExit();
+}
+
+TEST_F(NodeTreeTest, RemovingWithCleanupStopsTimersWithoutItTheyWaitForTheNextParent) {
+    Node* parent = Node::create();
+    parent->retain();
+    parent->onEnter();
+    auto* kept = new Ticker();
+    auto* cleaned = new Ticker();
+    kept->autorelease();
+    cleaned->autorelease();
+    kept->retain();
+    parent->addChild(kept);
+    parent->addChild(cleaned);
+    kept->schedule(schedule_sel(Ticker::tick));
+    cleaned->schedule(schedule_sel(Ticker::tick));
+    frames(1, core_test::kFrame);
+    EXPECT_EQ(kept->ticks, 1);
+    EXPECT_EQ(cleaned->ticks, 1);
+
+    auto* scheduler = director->getScheduler();
+    parent->removeChild(kept, false);
+    parent->removeChild(cleaned, true);  // freed: the scheduler let it go
+    EXPECT_TRUE(scheduler->isScheduled(schedule_sel(Ticker::tick), kept));
+    frames(2, core_test::kFrame);
+    EXPECT_EQ(kept->ticks, 1);  // paused while out of the tree
+
+    parent->addChild(kept);
+    frames(1, core_test::kFrame);
+    EXPECT_EQ(kept->ticks, 2);
+    kept->release();
+    parent->onExit();
+    parent->cleanup();
+    parent->release();
+}
+
+TEST_F(NodeTreeTest, PropertiesKeepTheirValuesAndDefaults) {
+    Node* node = Node::create();
+    EXPECT_EQ(node->getAnchorPoint(), engine::Vec2(0, 0));
+    EXPECT_EQ(node->getOpacity(), 255);
+    EXPECT_EQ(node->getColor(), engine::Color3B(255, 255, 255));
+    EXPECT_TRUE(node->isVisible());
+    EXPECT_FALSE(node->isRunning());
+
+    node->setPosition(3, 4);
+    node->setPositionX(5);
+    node->setScale(2.f, 3.f);
+    node->setRotation(30.f);
+    node->setOpacity(128);
+    node->setColor(engine::Color3B(1, 2, 3));
+    node->setVertexZ(-110.25f);
+    node->setVisible(false);
+    EXPECT_EQ(node->getPosition(), engine::Vec2(5, 4));
+    EXPECT_FLOAT_EQ(node->getScaleX(), 2.f);
+    EXPECT_FLOAT_EQ(node->getScaleY(), 3.f);
+    EXPECT_FLOAT_EQ(node->getRotation(), 30.f);
+    EXPECT_EQ(node->getOpacity(), 128);
+    EXPECT_EQ(node->getColor(), engine::Color3B(1, 2, 3));
+    EXPECT_FLOAT_EQ(node->getVertexZ(), -110.25f);
+    EXPECT_FALSE(node->isVisible());
+}
+
+TEST_F(NodeTreeTest, VisitDrawsBelowZeroThenSelfThenTheRestAndSkipsHiddenSubtrees) {
+    std::vector<int> drawn;
+    struct Drawn : Node {
+        Drawn(int id, std::vector<int>* out) : id(id), out(out) {}
+        void draw() override { out->push_back(id); }
+        int id;
+        std::vector<int>* out;
+    };
+    auto make = [&](int id) { return static_cast<Drawn*>((new Drawn(id, &drawn))->autorelease()); };
+    Drawn* root = make(0);
+    root->addChild(make(1), 1);
+    root->addChild(make(2), -1);
+    Drawn* hidden = make(3);
+    hidden->addChild(make(4));
+    hidden->setVisible(false);
+    root->addChild(hidden, 0);
+
+    root->visit();
+    EXPECT_EQ(drawn, (std::vector<int>{2, 0, 1}));
+}
+
+}  // namespace

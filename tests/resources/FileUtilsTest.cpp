@@ -1,0 +1,143 @@
+#include <cstdlib>
+
+#include "ResourceTestSupport.h"
+
+namespace {
+
+using engine::FileUtils;
+using restest::ResourceTest;
+
+struct SearchCase {
+    const char* label;
+    std::vector<std::string> filesIn;      // folders below the package holding "pic.png" ("" = package root)
+    std::vector<std::string> searchPaths;
+    const char* expectedFolder;            // nullptr: not found
+};
+
+// Test names carry the label already; print it instead of raw bytes.
+void PrintTo(const SearchCase& c, std::ostream* os) { *os << c.label; }
+
+class SearchPathOrder : public ResourceTest, public ::testing::WithParamInterface<SearchCase> {};
+
+TEST_P(SearchPathOrder, DecidesWhichFileWins) {
+    const SearchCase& c = GetParam();
+    for (const std::string& folder : c.filesIn) {
+        packageFile((folder.empty() ? "" : folder + "/") + "pic.png", folder);
+    }
+    FileUtils* files = FileUtils::getInstance();
+    files->setSearchPaths(c.searchPaths);
+    EXPECT_EQ(files->getSearchPaths(), c.searchPaths);
+
+    std::string found = files->fullPathForFilename("pic.png");
+    if (!c.expectedFolder) {
+        EXPECT_EQ(found, "");
+        EXPECT_FALSE(files->isFileExist("pic.png"));
+        return;
+    }
+    std::string folder = c.expectedFolder;
+    EXPECT_EQ(found, package_ + (folder.empty() ? "" : folder + "/") + "pic.png");
+    EXPECT_EQ(files->getStringFromFile("pic.png"), folder);
+    EXPECT_TRUE(files->isFileExist("pic.png"));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    FileUtils, SearchPathOrder,
+    ::testing::Values(
+        SearchCase{"LanguageFolderFirst", {"images/ja", "images"}, {"images/ja", "images"}, "images/ja"},
+        SearchCase{"ReversedOrder", {"images/ja", "images"}, {"images", "images/ja"}, "images"},
+        SearchCase{"SkipsFolderWithoutFile", {"images"}, {"images/ja", "images"}, "images"},
+        SearchCase{"TrailingSlashAccepted", {"sounds"}, {"images/", "sounds/"}, "sounds"},
+        SearchCase{"PackageRootLast", {"", "plists"}, {"images"}, ""},
+        SearchCase{"SearchPathBeatsRoot", {"", "plists"}, {"plists"}, "plists"},
+        SearchCase{"EmptyListUsesRoot", {""}, {}, ""},
+        SearchCase{"UnknownFile", {}, {"images"}, nullptr}),
+    [](const ::testing::TestParamInfo<SearchCase>& info) { return std::string(info.param.label); });
+
+TEST_F(ResourceTest, AbsoluteSearchPathIsUsedAsItIs) {
+    std::string outside = root_ + "/download/";
+    restest::writeFile(outside + "pic.png", "outside");
+    packageFile("images/pic.png", "inside");
+    FileUtils::getInstance()->setSearchPaths({outside, "images"});
+    EXPECT_EQ(FileUtils::getInstance()->fullPathForFilename("pic.png"), outside + "pic.png");
+}
+
+TEST_F(ResourceTest, AbsoluteNamesPassThroughAndEmptyNameFindsNothing) {
+    FileUtils* files = FileUtils::getInstance();
+    EXPECT_EQ(files->fullPathForFilename("/no/such/file.png"), "/no/such/file.png");
+    EXPECT_FALSE(files->isFileExist("/no/such/file.png"));
+    EXPECT_EQ(files->fullPathForFilename(""), "");
+    // A folder is not a file.
+    packageFile("images/x.png", "x");
+    EXPECT_FALSE(files->isFileExist(package_ + "images"));
+    EXPECT_EQ(files->fullPathForFilename("images"), "");
+}
+
+TEST_F(ResourceTest, ChangingThePackageForgetsEarlierLookups) {
+    packageFile("a.png", "first");
+    EXPECT_EQ(FileUtils::getInstance()->getStringFromFile("a.png"), "first");
+    std::string other = root_ + "/other";
+    restest::writeFile(other + "/a.png", "second");
+    FileUtils::getInstance()->setPackagePath(other);
+    EXPECT_EQ(FileUtils::getInstance()->getPackagePath(), other + "/");
+    EXPECT_EQ(FileUtils::getInstance()->getStringFromFile("a.png"), "second");
+}
+
+TEST_F(ResourceTest, FoldersComeFromEnvironmentThenDefaults) {
+    ::setenv("CORALUNE_PACKAGE_DIR", (root_ + "/fromenv").c_str(), 1);
+    ::setenv("CORALUNE_WRITABLE_DIR", (root_ + "/saves").c_str(), 1);
+    FileUtils::destroyInstance();
+    EXPECT_EQ(FileUtils::getInstance()->getPackagePath(), root_ + "/fromenv/");
+    EXPECT_EQ(FileUtils::getInstance()->getWritablePath(), root_ + "/saves/");
+    EXPECT_TRUE(FileUtils::isDirectoryExist(root_ + "/saves"));
+
+    ::unsetenv("CORALUNE_PACKAGE_DIR");
+    ::unsetenv("CORALUNE_WRITABLE_DIR");
+    FileUtils::destroyInstance();
+    EXPECT_EQ(FileUtils::getInstance()->getPackagePath(), std::string(REPO_SOURCE_DIR) + "/Resources/");
+    FileUtils::getInstance()->setWritablePath(writable_);  // keep the user's data directory untouched
+}
+
+TEST_F(ResourceTest, ReadsWholeFilesAndTellsMissingFromEmpty) {
+    const std::string binary("\x89PNG\0\x01\xff", 7);
+    packageFile("blob.bin", binary);
+    packageFile("empty.txt", "");
+    FileUtils* files = FileUtils::getInstance();
+
+    EXPECT_EQ(files->getStringFromFile("blob.bin"), binary);
+    EXPECT_EQ(files->getDataFromFile("blob.bin"), std::vector<unsigned char>(binary.begin(), binary.end()));
+    EXPECT_TRUE(files->getDataFromFile("missing.bin").empty());
+
+    std::string contents = "left over";
+    EXPECT_TRUE(files->readFile("empty.txt", &contents));
+    EXPECT_EQ(contents, "");
+    EXPECT_FALSE(files->readFile("missing.bin", &contents));
+}
+
+TEST_F(ResourceTest, WritablePathEndsWithSeparatorAndIsCreated) {
+    FileUtils* files = FileUtils::getInstance();
+    files->setWritablePath(root_ + "/deep/writable");
+    std::string path = files->getWritablePath();
+    EXPECT_EQ(path, root_ + "/deep/writable/");
+    EXPECT_TRUE(FileUtils::isDirectoryExist(path));
+}
+
+TEST_F(ResourceTest, WritesReplaceFilesAtomically) {
+    FileUtils* files = FileUtils::getInstance();
+    std::string target = files->getWritablePath() + "buy_history.plist";
+    ASSERT_TRUE(files->writeStringToFile("old", target));
+    // A second name for the old file: an in-place write would change it too,
+    // a write to a new file renamed over the target leaves it alone.
+    const std::string oldCopy = target + ".link";
+    restest::fs::create_hard_link(target, oldCopy);
+    ASSERT_TRUE(files->writeDataToFile({'n', 'e', 'w'}, target));
+    EXPECT_EQ(restest::readFile(target), "new");
+    EXPECT_EQ(restest::readFile(oldCopy), "old");
+    EXPECT_FALSE(restest::fs::exists(target + ".tmp"));
+
+    // A folder that does not exist: nothing written, no crash.
+    EXPECT_FALSE(files->writeStringToFile("x", root_ + "/missing/dir/file.plist"));
+    EXPECT_TRUE(files->removeFile(target));
+    EXPECT_FALSE(files->isFileExist(target));
+}
+
+}  // namespace

@@ -1,0 +1,162 @@
+#include <climits>
+#include <cmath>
+#include <cstdint>
+
+#include "ResourceTestSupport.h"
+#include "engine/resources/PropertyList.h"
+
+namespace {
+
+using engine::PlistValue;
+using restest::ResourceTest;
+
+PlistValue everyKindNested() {
+    PlistValue::Array rows;
+    rows.push_back(PlistValue(PlistValue::Dictionary{{"id", "1"}, {"gold", "500"}, {"diamond", "0"}}));
+    rows.push_back(PlistValue(PlistValue::Dictionary{{"id", "2"}, {"nested", PlistValue(PlistValue::Array{
+                                                                               1, 2.5, true, "three"})}}));
+    return PlistValue(PlistValue::Dictionary{
+        {"text", "さかな <&> \"quoted\""},
+        {"empty_text", ""},
+        {"integer", 42},
+        {"negative", -7},
+        {"int64_max", INT64_MAX},
+        {"int64_min", INT64_MIN},
+        {"real", 0.1},
+        {"negative_real", -1234.5},
+        {"yes", true},
+        {"no", false},
+        {"empty_array", PlistValue(PlistValue::Array{})},
+        {"empty_dictionary", PlistValue(PlistValue::Dictionary{})},
+        {"rows", PlistValue(rows)},
+    });
+}
+
+TEST_F(ResourceTest, PropertyListRoundTripsEveryKindNestedThroughFileAndMemory) {
+    const PlistValue original = everyKindNested();
+
+    PlistValue fromMemory;
+    ASSERT_TRUE(engine::parsePropertyList(engine::propertyListToXml(original), &fromMemory));
+    EXPECT_EQ(fromMemory, original);
+
+    const std::string path = engine::FileUtils::getInstance()->getWritablePath() + "buy_history.plist";
+    ASSERT_TRUE(engine::writePropertyListFile(original, path));
+    EXPECT_FALSE(restest::fs::exists(path + ".tmp"));
+    PlistValue fromFile;
+    ASSERT_TRUE(engine::readPropertyListFile(path, &fromFile));
+    EXPECT_EQ(fromFile, original);
+
+    // Spot checks that equality above compares real contents.
+    EXPECT_EQ(fromFile.find("int64_min")->asInt64(), INT64_MIN);
+    EXPECT_EQ(fromFile.find("rows")->asArray().at(1).find("nested")->asArray().at(3).asString(), "three");
+    EXPECT_EQ(fromFile.find("text")->getType(), PlistValue::Type::String);
+    EXPECT_EQ(fromFile.find("real")->getType(), PlistValue::Type::Real);
+    EXPECT_EQ(fromFile.find("yes")->getType(), PlistValue::Type::Boolean);
+}
+
+TEST_F(ResourceTest, PropertyListFromThePackageIsFoundThroughSearchPaths) {
+    packageFile("plists/login_bonus_01.plist",
+                "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+                "<plist version=\"1.0\"><array>"
+                "<dict><key>login_count</key><string>1</string><key>gold</key><string>300</string></dict>"
+                "<dict><key>login_count</key><string>2</string><key>diamond</key><string>5</string></dict>"
+                "</array></plist>");
+    engine::FileUtils::getInstance()->setSearchPaths({"images", "plists"});
+    PlistValue table;
+    ASSERT_TRUE(engine::readPropertyListFile("login_bonus_01.plist", &table));
+    ASSERT_EQ(table.asArray().size(), 2u);
+    EXPECT_EQ(table.asArray()[0].find("gold")->asInt(), 300);
+    EXPECT_EQ(table.asArray()[1].find("diamond")->asInt(), 5);
+    EXPECT_EQ(table.asArray()[1].find("gold"), nullptr);
+}
+
+struct MalformedCase {
+    const char* label;
+    std::string text;
+};
+
+// Test names carry the label already; print it instead of raw bytes.
+void PrintTo(const MalformedCase& c, std::ostream* os) { *os << c.label; }
+
+class MalformedPropertyList : public ResourceTest, public ::testing::WithParamInterface<MalformedCase> {};
+
+TEST_P(MalformedPropertyList, IsRejectedWithoutCrashing) {
+    PlistValue value(5);
+    EXPECT_FALSE(engine::parsePropertyList(GetParam().text, &value));
+    EXPECT_TRUE(value.isNone());
+    const std::string path = packageFile("bad.plist", GetParam().text);
+    EXPECT_FALSE(engine::readPropertyListFile(path, &value));
+    EXPECT_TRUE(value.isNone());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    PropertyList, MalformedPropertyList,
+    ::testing::Values(MalformedCase{"Empty", ""}, MalformedCase{"NotXml", "hello world"},
+                      MalformedCase{"Truncated", "<?xml version=\"1.0\"?><plist version=\"1.0\"><dict><key>a</key>"},
+                      MalformedCase{"UnclosedDictionary",
+                                    "<plist version=\"1.0\"><dict><key>a</key><string>b</string></plist>"},
+                      MalformedCase{"BinaryHeaderOnly", "bplist00"}),
+    [](const ::testing::TestParamInfo<MalformedCase>& info) { return std::string(info.param.label); });
+
+TEST_F(ResourceTest, MissingFileAndNoneValueAreFailures) {
+    PlistValue value;
+    EXPECT_FALSE(engine::readPropertyListFile("absent.plist", &value));
+    EXPECT_FALSE(engine::writePropertyListFile(PlistValue(), writable_ + "none.plist"));
+    EXPECT_FALSE(restest::fs::exists(writable_ + "none.plist"));
+    EXPECT_EQ(engine::propertyListToXml(PlistValue()), "");
+}
+
+struct ConversionCase {
+    const char* label;
+    PlistValue value;
+    std::int64_t asInt64;
+    int asInt;
+    double asDouble;
+    bool asBool;
+    const char* asString;
+};
+
+// Test names carry the label already; print it instead of raw bytes.
+void PrintTo(const ConversionCase& c, std::ostream* os) { *os << c.label; }
+
+class PlistConversion : public ::testing::TestWithParam<ConversionCase> {};
+
+TEST_P(PlistConversion, ReadsLeniently) {
+    const ConversionCase& c = GetParam();
+    EXPECT_EQ(c.value.asInt64(), c.asInt64);
+    EXPECT_EQ(c.value.asInt(), c.asInt);
+    EXPECT_DOUBLE_EQ(c.value.asDouble(), c.asDouble);
+    EXPECT_EQ(c.value.asBool(), c.asBool);
+    EXPECT_EQ(c.value.asString(), c.asString);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    PlistValue, PlistConversion,
+    ::testing::Values(
+        ConversionCase{"DecimalText", PlistValue("500"), 500, 500, 500.0, true, "500"},
+        ConversionCase{"NegativeText", PlistValue("-12"), -12, -12, -12.0, true, "-12"},
+        ConversionCase{"NotANumber", PlistValue("abc"), 0, 0, 0.0, false, "abc"},
+        ConversionCase{"TrueText", PlistValue("true"), 0, 0, 0.0, true, "true"},
+        ConversionCase{"HugeText", PlistValue("99999999999999999999"), INT64_MAX, INT_MAX, 1e20, true,
+                       "99999999999999999999"},
+        ConversionCase{"Integer", PlistValue(3000000000LL), 3000000000LL, INT_MAX, 3e9, true, "3000000000"},
+        ConversionCase{"Real", PlistValue(2.75), 2, 2, 2.75, true, "2.75"},
+        ConversionCase{"RealTooLarge", PlistValue(1e300), INT64_MAX, INT_MAX, 1e300, true, "1e+300"},
+        ConversionCase{"False", PlistValue(false), 0, 0, 0.0, false, "false"},
+        ConversionCase{"None", PlistValue(), 0, 0, 0.0, false, ""},
+        ConversionCase{"Array", PlistValue(PlistValue::Array{1}), 0, 0, 0.0, false, ""}),
+    [](const ::testing::TestParamInfo<ConversionCase>& info) { return std::string(info.param.label); });
+
+TEST(PlistValue, ContainersReadEmptyWhenOfAnotherKindAndBecomeOneWhenWritten) {
+    PlistValue value("text");
+    EXPECT_TRUE(value.asArray().empty());
+    EXPECT_TRUE(value.asDictionary().empty());
+    EXPECT_EQ(value.find("key"), nullptr);
+    value.mutableDictionary()["fish"] = PlistValue(PlistValue::Array{"12"});
+    ASSERT_TRUE(value.isDictionary());
+    value.mutableDictionary()["fish"].mutableArray().push_back("40");
+    EXPECT_EQ(value.find("fish")->asArray().size(), 2u);
+    EXPECT_EQ(value.find("fish")->asArray()[1].asInt(), 40);
+}
+
+}  // namespace
