@@ -1,0 +1,36 @@
+#pragma once
+
+#include "engine/Node.h"
+
+namespace engine {
+
+// Cuts what it and its subtree draw to a rectangle of its own space (the
+// content rectangle unless set). While its subtree is visited the scissor
+// box, in world coordinates and narrowed by enclosing scissor nodes, is the
+// current one; headless, drawables and tests read it from here.
+class ScissorNode : public Node {
+public:
+    ENGINE_CREATE_FUNC(ScissorNode)
+
+    bool init() override;
+
+    void setClippingEnabled(bool enabled) { _clippingEnabled = enabled; }
+    bool isClippingEnabled() const { return _clippingEnabled; }
+    // In the node's own space.
+    void setClippingRect(const Rect& rect);
+    Rect getClippingRect() const;
+    // The clipping rectangle in world coordinates (axis-aligned box).
+    Rect getWorldClippingRect() const;
+
+    void visit() override;
+
+    // The box in force during the current visit; false when none is.
+    static bool getCurrentScissorRect(Rect& rect);
+
+private:
+    Rect _clippingRect;
+    bool _hasClippingRect = false;
+    bool _clippingEnabled = true;
+};
+
+}  // namespace engine

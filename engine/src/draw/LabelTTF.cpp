@@ -1,0 +1,197 @@
+#include "engine/draw/LabelTTF.h"
+
+#include <cmath>
+#include <new>
+
+#include "engine/resources/FontMetrics.h"
+#include "engine/resources/Texture2D.h"
+
+namespace engine {
+
+namespace {
+const char* kDefaultFont = "sans-serif";
+constexpr float kDefaultFontSize = 12.f;
+
+// Scripts from here on are written without spaces and may break between
+// any two characters.
+constexpr unsigned kFirstUnspacedCodePoint = 0x2E80;
+
+std::size_t utf8Length(unsigned char lead) {
+    if (lead < 0x80) return 1;
+    if ((lead & 0xE0) == 0xC0) return 2;
+    if ((lead & 0xF0) == 0xE0) return 3;
+    if ((lead & 0xF8) == 0xF0) return 4;
+    return 1;  // a stray byte stands alone
+}
+
+unsigned codePoint(const std::string& text, std::size_t at, std::size_t length) {
+    const unsigned char lead = static_cast<unsigned char>(text[at]);
+    if (length == 1) return lead;
+    unsigned value = lead & (0x7F >> length);
+    for (std::size_t i = 1; i < length; ++i) value = (value << 6) | (static_cast<unsigned char>(text[at + i]) & 0x3F);
+    return value;
+}
+
+// Words, single spaces and single characters of unspaced scripts.
+std::vector<std::string> breakOpportunities(const std::string& text) {
+    std::vector<std::string> tokens;
+    std::string word;
+    for (std::size_t at = 0; at < text.size();) {
+        std::size_t length = utf8Length(static_cast<unsigned char>(text[at]));
+        if (at + length > text.size()) length = text.size() - at;
+        const unsigned cp = codePoint(text, at, length);
+        const bool space = cp == ' ';
+        if (space || cp >= kFirstUnspacedCodePoint) {
+            if (!word.empty()) tokens.push_back(std::move(word));
+            word.clear();
+            tokens.push_back(text.substr(at, length));
+        } else {
+            word.append(text, at, length);
+        }
+        at += length;
+    }
+    if (!word.empty()) tokens.push_back(std::move(word));
+    return tokens;
+}
+
+std::string trimTrailingSpaces(std::string line) {
+    while (!line.empty() && line.back() == ' ') line.pop_back();
+    return line;
+}
+}  // namespace
+
+LabelTTF* LabelTTF::create(const std::string& text, const std::string& fontName, float fontSize) {
+    return create(text, fontName, fontSize, Size(), TextHAlignment::CENTER, TextVAlignment::TOP);
+}
+
+LabelTTF* LabelTTF::create(const std::string& text, const std::string& fontName, float fontSize,
+                           const Size& dimensions, TextHAlignment hAlignment, TextVAlignment vAlignment) {
+    LabelTTF* label = new (std::nothrow) LabelTTF();
+    if (label && label->initWithString(text, fontName, fontSize, dimensions, hAlignment, vAlignment)) {
+        label->autorelease();
+        return label;
+    }
+    delete label;
+    return nullptr;
+}
+
+bool LabelTTF::init() {
+    return initWithString("", kDefaultFont, kDefaultFontSize, Size(), TextHAlignment::CENTER, TextVAlignment::TOP);
+}
+
+bool LabelTTF::initWithString(const std::string& text, const std::string& fontName, float fontSize,
+                              const Size& dimensions, TextHAlignment hAlignment, TextVAlignment vAlignment) {
+    if (!Sprite::init()) return false;
+    _text = text;
+    _fontName = fontName;
+    _fontSize = fontSize;
+    _dimensions = dimensions;
+    _hAlignment = hAlignment;
+    _vAlignment = vAlignment;
+    _initialised = true;
+    updateLayout();
+    return true;
+}
+
+void LabelTTF::setString(const std::string& text) {
+    if (text == _text) return;
+    _text = text;
+    updateLayout();
+}
+
+void LabelTTF::setFontName(const std::string& fontName) {
+    if (fontName == _fontName) return;
+    _fontName = fontName;
+    updateLayout();
+}
+
+std::string LabelTTF::getFontFile() const { return FontMetrics::getInstance()->resolveFontFile(_fontName); }
+
+void LabelTTF::setFontSize(float fontSize) {
+    if (fontSize == _fontSize) return;
+    _fontSize = fontSize;
+    updateLayout();
+}
+
+void LabelTTF::setDimensions(const Size& dimensions) {
+    if (dimensions == _dimensions) return;
+    _dimensions = dimensions;
+    updateLayout();
+}
+
+void LabelTTF::setFontFillColor(const Color3B& color, bool) { _fillColor = color; }
+
+void LabelTTF::enableStroke(const Color3B& color, float size, bool) {
+    _strokeEnabled = true;
+    _strokeColor = color;
+    _strokeSize = size;
+}
+
+void LabelTTF::disableStroke(bool) { _strokeEnabled = false; }
+
+void LabelTTF::enableShadow(const Size& offset, float opacity, float blur, bool) {
+    _shadowEnabled = true;
+    _shadowOffset = offset;
+    _shadowOpacity = opacity;
+    _shadowBlur = blur;
+}
+
+void LabelTTF::disableShadow(bool) { _shadowEnabled = false; }
+
+std::vector<std::string> LabelTTF::wrap(const std::string& paragraph, float width) const {
+    FontMetrics* metrics = FontMetrics::getInstance();
+    std::vector<std::string> lines;
+    std::string line;
+    for (const std::string& token : breakOpportunities(paragraph)) {
+        if (line.empty() && token == " ") continue;
+        std::string candidate = line + token;
+        if (!line.empty() && metrics->measureText(candidate, _fontName, _fontSize).width > width) {
+            lines.push_back(trimTrailingSpaces(std::move(line)));
+            line = token == " " ? std::string() : token;
+        } else {
+            line = std::move(candidate);
+        }
+    }
+    lines.push_back(trimTrailingSpaces(std::move(line)));
+    return lines;
+}
+
+void LabelTTF::updateLayout() {
+    if (!_initialised) return;
+    _lines.clear();
+    const bool wraps = _dimensions.width > 0.f && _fontSize > 0.f;
+    std::size_t start = 0;
+    while (true) {
+        const std::size_t end = _text.find('\n', start);
+        const std::string paragraph = _text.substr(start, end == std::string::npos ? std::string::npos : end - start);
+        if (wraps) {
+            for (std::string& line : wrap(paragraph, _dimensions.width)) _lines.push_back(std::move(line));
+        } else {
+            _lines.push_back(paragraph);
+        }
+        if (end == std::string::npos) break;
+        start = end + 1;
+    }
+
+    std::string set;
+    for (std::size_t i = 0; i < _lines.size(); ++i) {
+        if (i) set += '\n';
+        set += _lines[i];
+    }
+    Size size = FontMetrics::getInstance()->measureText(set, _fontName, _fontSize);
+    if (_dimensions.width > 0.f) size.width = _dimensions.width;
+    if (_dimensions.height > 0.f) size.height = _dimensions.height;
+
+    // The rendered text would be a texture of that size.
+    auto* texture = new Texture2D();
+    if (texture->initWithSize(static_cast<int>(std::ceil(size.width)), static_cast<int>(std::ceil(size.height)),
+                              PixelFormat::RGBA8888)) {
+        Sprite::setTexture(texture);
+    } else {
+        Sprite::setTexture(nullptr);
+    }
+    texture->release();
+    setTextureRect(Rect(0.f, 0.f, size.width, size.height));
+}
+
+}  // namespace engine
