@@ -1,7 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "DrawTestSupport.h"
+#include "engine/Director.h"
+#include "engine/Layer.h"
 #include "engine/Log.h"
+#include "engine/input/TouchDispatcher.h"
 #include "engine/Scene.h"
 #include "engine/draw/Menu.h"
 #include "engine/draw/MenuItem.h"
@@ -18,10 +23,28 @@ public:
         ++clicks;
         last = sender;
         if (removeSender) static_cast<Node*>(sender)->removeFromParent();
+        if (onClick) onClick();
     }
+    std::function<void()> onClick;
     int clicks = 0;
     Ref* last = nullptr;
     bool removeSender = false;
+};
+
+// Below every menu: counts the touches that reach it.
+class BackLayer : public Layer {
+public:
+    ENGINE_CREATE_FUNC(BackLayer)
+    bool init() override {
+        if (!Layer::init()) return false;
+        setTouchEnabled(true);
+        return true;
+    }
+    bool onTouchBegan(Touch*) override {
+        ++began;
+        return true;
+    }
+    int began = 0;
 };
 
 class MenuTest : public DrawTest {
@@ -43,6 +66,25 @@ protected:
                                       handlerPtr(), menu_sel(Handler::clicked));
     }
     Handler* handlerPtr() { return handlerObject; }
+    TouchDispatcher* touches() { return Director::getInstance()->getTouchDispatcher(); }
+
+    // Two buttons side by side in a running menu: left (400..480, 300..340),
+    // right (500..580, 300..340).
+    Menu* runningMenu() {
+        left = button();
+        right = button();
+        left->setPosition(-40, 0);
+        right->setPosition(60, 0);
+        back = BackLayer::create();
+        scene->addChild(back);
+        Menu* menu = Menu::create(left, right, nullptr);
+        scene->addChild(menu);
+        return menu;
+    }
+
+    MenuItemSprite* left = nullptr;
+    MenuItemSprite* right = nullptr;
+    BackLayer* back = nullptr;
 
     Handler* handlerObject = new Handler();
     Handler& handler = *handlerObject;
@@ -189,6 +231,109 @@ TEST_F(MenuTest, AlignsItemsInARowOrColumn) {
     menu->alignItemsVerticallyWithPadding(10);
     EXPECT_EQ(a->getPosition(), Vec2(0, 25));
     EXPECT_EQ(b->getPosition(), Vec2(0, -25));
+}
+
+// --- touches
+
+TEST_F(MenuTest, TapOnAnItemActivatesItAndIsSwallowed) {
+    Menu* menu = runningMenu();
+    EXPECT_TRUE(menu->isTouchEnabled());
+    EXPECT_EQ(menu->getTouchPriority(), Menu::kMenuHandlerPriority);
+    touches()->tap(540, 320);
+    EXPECT_EQ(handler.clicks, 1);
+    EXPECT_EQ(handler.last, right);
+    EXPECT_FALSE(right->isSelected());
+    EXPECT_EQ(back->began, 0);
+
+    // Between and beside the items the touch goes on to the layers below.
+    touches()->tap(490, 320);
+    touches()->tap(700, 320);
+    EXPECT_EQ(handler.clicks, 1);
+    EXPECT_EQ(back->began, 2);
+}
+
+TEST_F(MenuTest, SelectionFollowsTheFinger) {
+    Menu* menu = runningMenu();
+    touches()->injectTouchBegan(1, 440, 320);
+    EXPECT_TRUE(left->isSelected());
+    EXPECT_EQ(menu->getSelectedItem(), left);
+    EXPECT_FALSE(left->getNormalImage()->isVisible());
+
+    touches()->injectTouchMoved(1, 520, 310);
+    EXPECT_FALSE(left->isSelected());
+    EXPECT_TRUE(right->isSelected());
+
+    touches()->injectTouchMoved(1, 490, 310);  // between them
+    EXPECT_FALSE(right->isSelected());
+    EXPECT_EQ(menu->getSelectedItem(), nullptr);
+
+    touches()->injectTouchMoved(1, 450, 330);
+    touches()->injectTouchEnded(1, 450, 330);
+    EXPECT_EQ(handler.clicks, 1);
+    EXPECT_EQ(handler.last, left);
+    EXPECT_FALSE(left->isSelected());
+}
+
+TEST_F(MenuTest, LiftingOffTheItemsOrCancellingActivatesNothing) {
+    runningMenu();
+    touches()->injectTouchBegan(1, 440, 320);
+    touches()->injectTouchMoved(1, 440, 500);
+    touches()->injectTouchEnded(1, 440, 500);
+    EXPECT_EQ(handler.clicks, 0);
+
+    touches()->injectTouchBegan(2, 440, 320);
+    touches()->injectTouchCancelled(2, 440, 320);
+    EXPECT_EQ(handler.clicks, 0);
+    EXPECT_FALSE(left->isSelected());
+}
+
+TEST_F(MenuTest, DisabledOrHiddenMenuClaimsNothing) {
+    Menu* menu = runningMenu();
+    struct Case {
+        const char* what;
+        std::function<void()> set, undo;
+    };
+    const Case cases[] = {
+        {"menu disabled", [&] { menu->setEnabled(false); }, [&] { menu->setEnabled(true); }},
+        {"item disabled", [&] { left->setEnabled(false); }, [&] { left->setEnabled(true); }},
+        {"menu hidden", [&] { menu->setVisible(false); }, [&] { menu->setVisible(true); }},
+        {"scene hidden", [&] { scene->setVisible(false); }, [&] { scene->setVisible(true); }},
+        {"touch off", [&] { menu->setTouchEnabled(false); }, [&] { menu->setTouchEnabled(true); }},
+    };
+    int expectedBack = 0;
+    for (const Case& c : cases) {
+        c.set();
+        touches()->tap(440, 320);
+        EXPECT_EQ(handler.clicks, 0) << c.what;
+        EXPECT_EQ(back->began, ++expectedBack) << c.what;
+        c.undo();
+    }
+    touches()->tap(440, 320);
+    EXPECT_EQ(handler.clicks, 1);
+}
+
+TEST_F(MenuTest, HandlerMayTakeTheMenuDown) {
+    Menu* menu = runningMenu();
+    stepFrames(1, 1.f / 60);  // the menu now lives in the tree only
+    handler.onClick = [&] { menu->removeFromParent(); };
+    touches()->tap(440, 320);
+    EXPECT_EQ(handler.clicks, 1);
+    EXPECT_EQ(scene->getChildrenCount(), 1u);
+    touches()->tap(440, 320);
+    EXPECT_EQ(handler.clicks, 1);
+}
+
+TEST_F(MenuTest, MenuLeavingTheSceneDropsItsSelection) {
+    Menu* menu = runningMenu();
+    menu->retain();
+    touches()->injectTouchBegan(1, 440, 320);
+    ASSERT_TRUE(left->isSelected());
+    menu->removeFromParent();
+    EXPECT_FALSE(left->isSelected());
+    EXPECT_EQ(menu->getSelectedItem(), nullptr);
+    touches()->injectTouchEnded(1, 440, 320);
+    EXPECT_EQ(handler.clicks, 0);
+    menu->release();
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 
 #include "engine/Director.h"
 #include "engine/Log.h"
+#include "engine/input/Touch.h"
 
 namespace engine {
 
@@ -33,6 +34,9 @@ bool Menu::init() { return initWithArray(nullptr); }
 
 bool Menu::initWithArray(Array* items) {
     if (!Layer::init()) return false;
+    setTouchPriority(kMenuHandlerPriority);
+    setSwallowsTouches(true);
+    setTouchEnabled(true);
     const Size window = Director::getInstance()->getWinSize();
     setPosition(Vec2(window.width / 2, window.height / 2));
     if (items) {
@@ -60,6 +64,67 @@ MenuItem* Menu::getItemForTouch(const Vec2& worldPoint) const {
         if (Rect(0.f, 0.f, size.width, size.height).containsPoint(local)) return item;
     }
     return nullptr;
+}
+
+Menu::~Menu() { releaseAndClear(_selectedItem); }
+
+bool Menu::isShownInTree() const {
+    for (const Node* node = this; node; node = node->getParent()) {
+        if (!node->isVisible()) return false;
+    }
+    return true;
+}
+
+void Menu::selectItem(MenuItem* item) {
+    if (item == _selectedItem) return;
+    if (_selectedItem) _selectedItem->unselected();
+    assignRetained(_selectedItem, item);
+    if (_selectedItem) _selectedItem->selected();
+}
+
+MenuItem* Menu::endTracking() {
+    _tracking = false;
+    MenuItem* item = _selectedItem;
+    _selectedItem = nullptr;
+    if (item) item->unselected();
+    return item;
+}
+
+bool Menu::onTouchBegan(Touch* touch) {
+    if (_tracking || !_enabled || !isRunning() || !isShownInTree()) return false;
+    MenuItem* item = getItemForTouch(touch->getLocation());
+    if (!item) return false;
+    _tracking = true;
+    selectItem(item);
+    return true;
+}
+
+void Menu::onTouchMoved(Touch* touch) {
+    if (!_tracking) return;
+    selectItem(getItemForTouch(touch->getLocation()));
+}
+
+void Menu::onTouchEnded(Touch*) {
+    if (!_tracking) return;
+    MenuItem* item = endTracking();
+    if (!item) return;
+    // The handler may take the menu down with it.
+    retain();
+    item->activate();
+    item->release();
+    release();
+}
+
+void Menu::onTouchCancelled(Touch*) {
+    if (!_tracking) return;
+    if (MenuItem* item = endTracking()) item->release();
+}
+
+void Menu::onExit() {
+    if (_tracking) {
+        if (MenuItem* item = endTracking()) item->release();
+    }
+    Layer::onExit();
 }
 
 void Menu::alignItemsVerticallyWithPadding(float padding) {

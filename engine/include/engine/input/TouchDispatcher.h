@@ -48,6 +48,9 @@ public:
 
     // --- registration (allowed at any time, also inside a dispatch)
     void addTargetedDelegate(TargetedTouchDelegate* handler, int priority, bool swallowsTouches);
+    // Registers a registered handler again at another priority, keeping its
+    // swallow flag and its claims; unregistered handlers are ignored.
+    void setPriority(int priority, TargetedTouchDelegate* handler);
     void removeDelegate(TargetedTouchDelegate* handler);
     void removeAllDelegates();
     // Registered, or to be registered when the running dispatch ends, and not
@@ -102,6 +105,7 @@ private:
     // unregister (or register) from its destructor and must find a consistent list.
     static void destroyEntry(Entry* entry);
     Entry* findEntry(const TargetedTouchDelegate* handler) const;
+    Entry* findPending(const TargetedTouchDelegate* handler) const;
     void insertSorted(Entry* entry);
     // Applies what handlers changed during the dispatch that just ended.
     void applyPendingChanges();
