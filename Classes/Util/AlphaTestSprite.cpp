@@ -8,8 +8,7 @@
 namespace {
 
 template <typename Init>
-AlphaTestSprite* makeSprite(Init init) {
-    AlphaTestSprite* sprite = new (std::nothrow) AlphaTestSprite();
+AlphaTestSprite* makeSprite(AlphaTestSprite* sprite, Init init) {
     if (sprite && init(sprite)) {
         sprite->autorelease();
         return sprite;
@@ -18,33 +17,36 @@ AlphaTestSprite* makeSprite(Init init) {
     return nullptr;
 }
 
+constexpr float kDiscardTransparent = 0.f;
+
 }  // namespace
 
 AlphaTestSprite* AlphaTestSprite::create(const std::string& filename) {
-    return makeSprite([&](AlphaTestSprite* s) { return s->initWithFile(filename); });
+    return makeSprite(new (std::nothrow) AlphaTestSprite(),
+                      [&](AlphaTestSprite* s) { return s->initWithFile(filename); });
 }
 
 AlphaTestSprite* AlphaTestSprite::createWithSpriteFrameName(const std::string& frameName) {
-    return makeSprite([&](AlphaTestSprite* s) { return s->initWithSpriteFrameName(frameName); });
+    return makeSprite(new (std::nothrow) AlphaTestSprite(),
+                      [&](AlphaTestSprite* s) { return s->initWithSpriteFrameName(frameName); });
 }
 
 AlphaTestSprite* AlphaTestSprite::createWithSpriteFrame(engine::SpriteFrame* frame) {
-    return makeSprite([&](AlphaTestSprite* s) { return s->initWithSpriteFrame(frame); });
+    return makeSprite(new (std::nothrow) AlphaTestSprite(),
+                      [&](AlphaTestSprite* s) { return s->initWithSpriteFrame(frame); });
 }
 
 AlphaTestSprite* AlphaTestSprite::createWithTexture(engine::Texture2D* texture) {
-    return makeSprite([&](AlphaTestSprite* s) { return s->initWithTexture(texture); });
+    return makeSprite(new (std::nothrow) AlphaTestSprite(),
+                      [&](AlphaTestSprite* s) { return s->initWithTexture(texture); });
 }
 
 void AlphaTestSprite::draw() {
-    useAlphaTestProgram(this);
-    engine::Sprite::draw();
-}
-
-void AlphaTestSprite::useAlphaTestProgram(engine::Sprite* sprite) {
     engine::GLProgram* program =
         engine::ShaderCache::getInstance()->programForKey(engine::kShaderPositionTextureColorAlphaTest);
-    if (!program) return;
-    sprite->setShaderProgram(program);
-    program->setUniformLocationWith1f(engine::kUniformAlphaTestValue, 0.f);
+    if (program) {
+        setShaderProgram(program);
+        program->setUniformLocationWith1f(engine::kUniformAlphaTestValue, kDiscardTransparent);
+    }
+    Sprite::draw();
 }

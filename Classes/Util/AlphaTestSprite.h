@@ -4,14 +4,9 @@
 
 #include "engine/draw/Sprite.h"
 
-namespace engine {
-class SpriteFrame;
-class Texture2D;
-}  // namespace engine
-
-// A sprite whose fully transparent pixels are discarded, so that they write
-// no depth: the game runs with the depth test on, and the background pictures
-// and buttons must not hide what lies behind their transparent parts.
+// A sprite drawn with the alpha-test program at threshold 0, so its fully
+// transparent pixels write no depth and what lies behind shows through with
+// the depth test on.
 class AlphaTestSprite : public engine::Sprite {
 public:
     // Null when the picture, frame or texture cannot be used.
@@ -20,10 +15,10 @@ public:
     static AlphaTestSprite* createWithSpriteFrame(engine::SpriteFrame* frame);
     static AlphaTestSprite* createWithTexture(engine::Texture2D* texture);
 
+    // Takes the shared alpha-test program and sets its threshold every time,
+    // since other drawables share the program and a rebuilt program forgets it.
     void draw() override;
 
-    // Makes `sprite` draw with the shared alpha-test program at threshold 0.
-    // Called before each draw: the program is shared, so another drawable may
-    // have changed its threshold meanwhile.
-    static void useAlphaTestProgram(engine::Sprite* sprite);
+protected:
+    AlphaTestSprite() = default;
 };

@@ -2,10 +2,11 @@
 
 #include <new>
 
-#include "Util/AlphaTestSprite.h"
 #include "Util/Sound.h"
 #include "engine/ActionInterval.h"
 #include "engine/Director.h"
+#include "engine/draw/GLProgram.h"
+#include "engine/draw/ShaderCache.h"
 #include "engine/input/Touch.h"
 #include "engine/input/TouchDispatcher.h"
 
@@ -16,6 +17,8 @@ constexpr float kReleaseBoxFactor = 1.3f;
 constexpr float kPressedScale = 0.8f;
 constexpr float kPressStartScale = 0.99f;
 constexpr float kPressDuration = 0.2f;
+// Alpha-test threshold: only fully transparent pixels are discarded.
+constexpr float kDiscardTransparent = 0.f;
 
 // The box grown by `factor` about its centre.
 engine::Rect grown(const engine::Vec2& origin, float width, float height, float factor) {
@@ -71,7 +74,13 @@ void MenuButton::onExit() {
 }
 
 void MenuButton::draw() {
-    AlphaTestSprite::useAlphaTestProgram(this);
+    // The program is shared: another drawable may have changed its threshold.
+    engine::GLProgram* program =
+        engine::ShaderCache::getInstance()->programForKey(engine::kShaderPositionTextureColorAlphaTest);
+    if (program) {
+        setShaderProgram(program);
+        program->setUniformLocationWith1f(engine::kUniformAlphaTestValue, kDiscardTransparent);
+    }
     engine::Sprite::draw();
 }
 

@@ -22,7 +22,7 @@ struct CountingDelegate : engine::ScrollViewDelegate {
     std::vector<Vec2> offsets;
 };
 
-// A layer behind the list that claims every touch (the fish detail layer).
+// A layer behind the list that claims every touch.
 struct ClaimAllLayer : engine::Layer {
     bool onTouchBegan(engine::Touch*) override { return ++began, true; }
     void onTouchMoved(engine::Touch*) override { ++moved; }

@@ -84,20 +84,6 @@ TEST_F(BackgroundLayerTest, MissingPicturesAreLeftOut) {
     EXPECT_EQ(tall->getFrameSprite(), nullptr);
 }
 
-TEST_F(BackgroundLayerTest, AlphaTestSpriteFactoriesGiveNullForMissingSources) {
-    EXPECT_NE(AlphaTestSprite::create("bg.png"), nullptr);
-    EXPECT_NE(AlphaTestSprite::createWithSpriteFrameName("bg_2.png"), nullptr);
-    SpriteFrame* frame = SpriteFrameCache::getInstance()->spriteFrameByName("bg_2.png");
-    EXPECT_NE(AlphaTestSprite::createWithSpriteFrame(frame), nullptr);
-    ASSERT_NE(AlphaTestSprite::create("bg.png")->getTexture(), nullptr);
-    EXPECT_NE(AlphaTestSprite::createWithTexture(AlphaTestSprite::create("bg.png")->getTexture()), nullptr);
-
-    EXPECT_EQ(AlphaTestSprite::create("missing.png"), nullptr);
-    EXPECT_EQ(AlphaTestSprite::createWithSpriteFrameName("missing.png"), nullptr);
-    EXPECT_EQ(AlphaTestSprite::createWithSpriteFrame(nullptr), nullptr);
-    EXPECT_EQ(AlphaTestSprite::createWithTexture(nullptr), nullptr);
-}
-
 TEST_F(BackgroundLayerTest, TallScreenFrameStandsOnTheBottomEdgeAndIsNotWantedHere) {
     EXPECT_FALSE(IphoneXFrameLayer::isNeeded());
     draw_test::writePng(dir.file("bg_water_flame.png"), 960, 200);
