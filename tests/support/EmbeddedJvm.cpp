@@ -26,6 +26,7 @@ const char* jarOf(HostClassPath classPath) {
         case HostClassPath::Complete: return CORALUNE_HOST_JAR;
         case HostClassPath::WithoutReachability: return CORALUNE_HOST_JAR_WITHOUT_REACHABILITY;
         case HostClassPath::PartialLauncher: return CORALUNE_HOST_JAR_PARTIAL_LAUNCHER;
+        case HostClassPath::LanguagelessLauncher: return CORALUNE_HOST_JAR_LANGUAGELESS_LAUNCHER;
     }
     return CORALUNE_HOST_JAR;
 }
@@ -75,6 +76,7 @@ const char* toString(HostClassPath classPath) {
         case HostClassPath::Complete: return "complete host";
         case HostClassPath::WithoutReachability: return "host without NativeCodeReachability";
         case HostClassPath::PartialLauncher: return "host with a partial NativeCodeLauncher";
+        case HostClassPath::LanguagelessLauncher: return "host with a NativeCodeLauncher lacking isSettingJapanese";
     }
     return "?";
 }

@@ -12,6 +12,7 @@ enum class HostClassPath {
     Complete,
     WithoutReachability,  // no jp.dovu.android.common.NativeCodeReachability
     PartialLauncher,      // an older NativeCodeLauncher: no getAppVersion, getOSVersion answering a double
+    LanguagelessLauncher,  // the NativeCodeLauncher without isSettingJapanese
 };
 
 const char* toString(HostClassPath classPath);

@@ -9,6 +9,8 @@ target_link_libraries(${suite}_tests PRIVATE coralune ${JAVA_JVM_LIBRARY})
 target_compile_definitions(${suite}_tests PRIVATE
   CORALUNE_HOST_JAR="$<TARGET_PROPERTY:coralune_host,JAR_FILE>"
   CORALUNE_HOST_JAR_WITHOUT_REACHABILITY="$<TARGET_PROPERTY:coralune_host_without_reachability,JAR_FILE>"
-  CORALUNE_HOST_JAR_PARTIAL_LAUNCHER="$<TARGET_PROPERTY:coralune_host_partial_launcher,JAR_FILE>")
-add_dependencies(${suite}_tests coralune_host coralune_host_without_reachability coralune_host_partial_launcher)
+  CORALUNE_HOST_JAR_PARTIAL_LAUNCHER="$<TARGET_PROPERTY:coralune_host_partial_launcher,JAR_FILE>"
+  CORALUNE_HOST_JAR_LANGUAGELESS_LAUNCHER="$<TARGET_PROPERTY:coralune_host_languageless_launcher,JAR_FILE>")
+add_dependencies(${suite}_tests coralune_host coralune_host_without_reachability coralune_host_partial_launcher
+  coralune_host_languageless_launcher)
 list(APPEND suite_test_properties FAIL_REGULAR_EXPRESSION "WARNING in native method|FATAL ERROR in native method")

@@ -4,8 +4,9 @@ import java.util.ArrayList;
 import java.util.List;
 
 /**
- * The desktop host: loads the game library as the phone's application does (so its load hook runs), then checks
- * that the library reaches this host through its bridge. Run with -Djava.library.path naming the library's folder.
+ * The desktop host: loads the game library as the phone's application does (so its load hook runs). Without
+ * arguments it checks that the library reaches this host through its bridge; with "play" it runs a headless play
+ * session (see DesktopSession). Run with -Djava.library.path naming the library's folder.
  */
 public final class DesktopHost {
     private DesktopHost() {}
@@ -13,6 +14,9 @@ public final class DesktopHost {
     public static void main(String[] args) {
         System.loadLibrary("coralune");
         System.out.println("desktop host: library coralune loaded");
+        if (args.length > 0 && args[0].equals("play")) {
+            System.exit(DesktopSession.run(java.util.Arrays.copyOfRange(args, 1, args.length)));
+        }
 
         String report = LibraryProbe.hostBridgeReport();
         System.out.println("desktop host: bridge answered \"" + report + "\"");

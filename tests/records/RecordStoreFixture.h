@@ -1,0 +1,42 @@
+#pragma once
+// Every test gets an empty writable directory and a fresh settings store.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "engine/Ref.h"
+#include "engine/resources/FileUtils.h"
+#include "engine/resources/UserDefault.h"
+
+class RecordStoreTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        std::string pattern = (std::filesystem::temp_directory_path() / "coralune-records-XXXXXX").string();
+        std::vector<char> buffer(pattern.begin(), pattern.end());
+        buffer.push_back('\0');
+        ASSERT_NE(mkdtemp(buffer.data()), nullptr);
+        _directory = buffer.data();
+        engine::UserDefault::destroyInstance();
+        engine::FileUtils::destroyInstance();
+        engine::FileUtils::getInstance()->setWritablePath(_directory);
+    }
+
+    void TearDown() override {
+        engine::UserDefault::destroyInstance();
+        engine::FileUtils::destroyInstance();
+        engine::AutoreleasePool::getInstance()->clear();
+        std::error_code ignored;
+        std::filesystem::remove_all(_directory, ignored);
+    }
+
+    // The next use opens the store again from its file, as a new process would.
+    static void reopenStore() { engine::UserDefault::destroyInstance(); }
+
+    const std::string& directory() const { return _directory; }
+
+private:
+    std::string _directory;
+};
