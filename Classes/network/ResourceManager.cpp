@@ -20,6 +20,7 @@ ResourceManager* s_sharedResourceManager = nullptr;
 
 const char kLogTag[] = "ResourceManager";
 const char kAppVersionHeader[] = "Coralune-App-Version:";
+const char kRequestTag[] = "POST coralune image";
 const int kStatusOk = 200;
 const unsigned char kPngSignature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
 
@@ -125,6 +126,7 @@ void ResourceManager::download() {
         request->setUrl(origin.empty() ? std::string() : origin + path + file.fileName);
         request->setRequestType(engine::HttpRequest::POST);
         request->setHeaders({header});
+        request->setTag(kRequestTag);
         request->setCompletionTarget(this, httpresponse_sel(ResourceManager::_onHttpRequestCompleted));
         client->send(request);
         request->release();
