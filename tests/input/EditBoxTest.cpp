@@ -210,7 +210,7 @@ TEST_F(EditBoxTest, TouchOutsideEndsEditingAndStillReachesTheHandlersBehind) {
     box->setTag(1);
 
     touches()->tap(400, 300);
-    // As the game does: the box takes no touches while it edits.
+    // A delegate may turn the box's touch off while it edits.
     box->setTouchEnabled(false);
     EXPECT_EQ(layer->began, 0) << "the box swallowed its own tap";
     touches()->tap(400, 310);  // inside: editing goes on

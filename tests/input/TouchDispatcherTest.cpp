@@ -468,11 +468,13 @@ TEST_F(TouchDispatcherTest, TapIsADownAndUpAtOnePointOnAFreshFinger) {
     EXPECT_EQ(dispatcher->getActiveTouchCount(), 1u);
 }
 
-TEST_F(TouchDispatcherTest, DispatchOffDropsEverythingQuietly) {
+TEST_F(TouchDispatcherTest, DispatchOffCancelsWhatIsDownAndLetsNothingBegin) {
     add("h", 0, true);
     dispatcher->injectTouchBegan(1, 0, 0);
     take();
     dispatcher->setDispatchEvents(false);
+    EXPECT_EQ(take(), (CallLog{"h:cancelled"}));
+    EXPECT_FALSE(dispatcher->isDispatchEvents());
     dispatcher->injectTouchBegan(2, 0, 0);
     dispatcher->injectTouchMoved(1, 3, 3);
     dispatcher->injectTouchEnded(1, 3, 3);

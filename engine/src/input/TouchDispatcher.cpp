@@ -284,19 +284,22 @@ void TouchDispatcher::cancelTouches(const std::vector<Touch*>& touches) {
 
 // --- input
 
+void TouchDispatcher::setDispatchEvents(bool dispatch) {
+    if (_dispatchEvents == dispatch) return;
+    if (!dispatch) {
+        std::vector<Touch*> down(_touches);
+        for (Touch* touch : down) touch->retain();
+        for (Touch* touch : down) deliverFinal(touch, true);
+        for (Touch* touch : down) touch->release();
+    }
+    _dispatchEvents = dispatch;
+}
+
 Touch* TouchDispatcher::findTouch(int id) const {
     for (Touch* touch : _touches) {
         if (touch->getID() == id) return touch;
     }
     return nullptr;
-}
-
-void TouchDispatcher::forgetTouch(Touch* touch) {
-    auto it = std::find(_touches.begin(), _touches.end(), touch);
-    if (it == _touches.end()) return;
-    _touches.erase(it);
-    dropClaimsOn(touch);
-    touch->release();
 }
 
 void TouchDispatcher::dropClaimsOn(Touch* touch) {
@@ -325,7 +328,6 @@ void TouchDispatcher::injectTouchMoved(int id, float x, float y) {
     Touch* touch = findTouch(id);
     if (!touch) return;
     touch->moveTo(Vec2(x, y));
-    if (!_dispatchEvents) return;
     DispatchScope scope(this, touch);
     for (std::size_t i = 0; i < _entries.size(); ++i) {
         Entry* entry = _entries[i];
@@ -337,10 +339,6 @@ void TouchDispatcher::injectTouchEnded(int id, float x, float y) {
     Touch* touch = findTouch(id);
     if (!touch) return;
     touch->moveTo(Vec2(x, y));
-    if (!_dispatchEvents) {
-        forgetTouch(touch);
-        return;
-    }
     deliverFinal(touch, false);
 }
 
@@ -348,10 +346,6 @@ void TouchDispatcher::injectTouchCancelled(int id, float x, float y) {
     Touch* touch = findTouch(id);
     if (!touch) return;
     touch->moveTo(Vec2(x, y));
-    if (!_dispatchEvents) {
-        forgetTouch(touch);
-        return;
-    }
     deliverFinal(touch, true);
 }
 

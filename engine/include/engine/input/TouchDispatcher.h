@@ -71,9 +71,9 @@ public:
     void cancelTouches(const Set* touches);
     void cancelTouches(const std::vector<Touch*>& touches);
 
-    // While off, no touch begins and handlers are told nothing; touches that
-    // end or are cancelled meanwhile are dropped quietly.
-    void setDispatchEvents(bool dispatch) { _dispatchEvents = dispatch; }
+    // While off (during scene transitions, for one), no touch begins. Turning
+    // it off cancels the touches that are down (their claimers are told).
+    void setDispatchEvents(bool dispatch);
     bool isDispatchEvents() const { return _dispatchEvents; }
     bool isDispatching() const { return _depth > 0; }
 
@@ -112,7 +112,6 @@ private:
     // Tells every claimer of `touch` that it ended (or was cancelled) and drops
     // the claims.
     void deliverFinal(Touch* touch, bool cancelled);
-    void forgetTouch(Touch* touch);
     void dropClaimsOn(Touch* touch);
 
     std::vector<Entry*> _entries;    // by priority, newest first among equals
