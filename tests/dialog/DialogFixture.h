@@ -1,7 +1,8 @@
 #pragma once
 // An empty engine with a running scene on a 1136 × 640 HD design, reading the
-// repository's app package with the always-loaded sheet in the cache, the
-// host stand-in in the embedded JVM, and no game core.
+// repository's app package with the always-loaded sheet in the cache and
+// writing records to a temporary folder; the host stand-in in the embedded
+// JVM, and no game core.
 
 #include <gtest/gtest.h>
 
@@ -10,6 +11,7 @@
 
 #include "Util/WindowUtility.h"
 #include "bridge/GameApp.h"
+#include "draw/DrawTestSupport.h"
 #include "engine/Director.h"
 #include "engine/GLView.h"
 #include "engine/Scene.h"
@@ -21,6 +23,7 @@
 #include "engine/resources/FileUtils.h"
 #include "engine/resources/SpriteFrameCache.h"
 #include "engine/resources/TextureCache.h"
+#include "engine/resources/UserDefault.h"
 #include "model/GameCore.h"
 #include "support/HostRecord.h"
 #include "support/JvmTest.h"
@@ -67,7 +70,9 @@ protected:
         director->setOpenGLView(view);
         WindowUtility::calculateDisplayScale(kWidth, kHeight);
 
+        engine::UserDefault::destroyInstance();
         engine::FileUtils* files = engine::FileUtils::getInstance();
+        files->setWritablePath(dir.path());
         files->setPackagePath(REPO_SOURCE_DIR "/Resources");
         files->setSearchPaths({"images", "images/common", "images/common/hd", "images/common/hd/atlas"});
         files->purgeCachedEntries();
@@ -82,6 +87,7 @@ protected:
     void TearDown() override {
         GameCore::releaseGameCore();
         resetEngine();
+        engine::UserDefault::destroyInstance();
         engine::FileUtils::destroyInstance();
         WindowUtility::calculateDisplayScale(960.f, 640.f);
         JvmTest::TearDown();
@@ -112,6 +118,7 @@ protected:
     }
 
     engine::Scene* scene = nullptr;
+    draw_test::TempDir dir;
 
 private:
     static void resetEngine() {

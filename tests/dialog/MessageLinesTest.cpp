@@ -35,8 +35,7 @@ TEST_F(MessageLinesTest, MarksBecomeLineBreaksThroughTheHost) {
         const std::vector<testsupport::HostCallRecord> calls = HostRecord::calls();
         ASSERT_EQ(calls.size(), 2u) << c.marked;
         EXPECT_EQ(calls[0], (testsupport::HostCallRecord{"NativeCodeLauncher.stringFindCount", {c.marked, "|"}}));
-        EXPECT_EQ(calls[1],
-                  (testsupport::HostCallRecord{"NativeCodeLauncher.stringReplace", {c.marked, "|", "\n"}}));
+        EXPECT_EQ(calls[1], (testsupport::HostCallRecord{"NativeCodeLauncher.stringReplace", {c.marked, "|", "\n"}}));
     }
 }
 

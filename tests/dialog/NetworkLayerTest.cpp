@@ -53,8 +53,7 @@ TEST_F(NetworkLayerTest, CoversTheWindowInBlackWithTheBoardCentred) {
     EXPECT_TRUE(board()->isFrameDisplayed(frames->spriteFrameByName("board_network.png")));
     auto* turning = static_cast<engine::Sprite*>(spinner());
     EXPECT_TRUE(turning->isFrameDisplayed(frames->spriteFrameByName("board_network_animation.png")));
-    EXPECT_EQ(turning->getPosition(),
-              engine::Vec2(board()->getContentSize().width / 2, WindowUtility::resizeY(84)));
+    EXPECT_EQ(turning->getPosition(), engine::Vec2(board()->getContentSize().width / 2, WindowUtility::resizeY(84)));
 }
 
 // Handlers up to the one-point help (-307) and the dialog (-299) wait while
