@@ -49,8 +49,9 @@ constexpr float kButtonY = 80;
 constexpr float kPurchaseButtonY = 52;
 constexpr float kButtonSpread = 0.2f;
 constexpr float kGoodsFromTop = 50;
-constexpr int kItemTypeSetLower = 156;
-constexpr float kItemTypeSetLowerBy = 2;
+// The one item whose shop icon sits a little lower on the board.
+constexpr int kLowIconItemType = 156;
+constexpr float kLowIconLowerBy = 2;
 
 // The frames that the dialog loads only when a board that needs them opens.
 constexpr char kMessageSheet[] = "sheet_message.plist";
@@ -184,7 +185,7 @@ void MessageLayer::showConfirmBuyDiamondItem(int itemType, int count, engine::Re
                                              engine::SEL_CallFuncO okSelector, engine::SEL_CallFuncO cancelSelector) {
     _openPurchaseBoard(false);
     if (const PurchaseCatalogue* catalogue = PurchaseCatalogue::installed()) {
-        const float lowerBy = itemType == kItemTypeSetLower ? WindowUtility::resizeY(kItemTypeSetLowerBy) : 0.f;
+        const float lowerBy = itemType == kLowIconItemType ? WindowUtility::resizeY(kLowIconLowerBy) : 0.f;
         _addGoodsPicture(catalogue->itemShopThumbnailFile(itemType), lowerBy);
         _addPrice(static_cast<long long>(count) * catalogue->itemBuyDiamond(itemType));
     }
