@@ -1,5 +1,12 @@
 #include "model/FavoriteManager.h"
 
+#include "Util/PNRecordIO.h"
+#include "engine/String.h"
+
+int FavoriteManager::getHistoryLatestIdPlist() {
+    return PNRecordIO::maxRecord(engine::String::create("history_latest_id"));
+}
+
 void FavoriteManager::initFavoriteTodayCount(JsonMap response) {
     int count = 0;
     int maxCount = 0;

@@ -13,6 +13,10 @@ public:
     virtual int getFavoriteTodayCount() const { return _favoriteTodayCount; }
     virtual int getFavoriteTodayMaxCount() const { return _favoriteTodayMaxCount; }
 
+    // The newest like-history id already seen, kept on the device under
+    // "history_latest_id"; 0 before any.
+    int getHistoryLatestIdPlist();
+
     // Takes "favo_t_count" and "favo_tm_count" of a visit answer; with either
     // missing or not a number, neither changes.
     void initFavoriteTodayCount(JsonMap response);

@@ -3,6 +3,7 @@
 #include "model/FavoriteManager.h"
 #include "model/Player.h"
 #include "model/TimeManager.h"
+#include "model/WaterBoxManager.h"
 
 namespace {
 GameCore* s_sharedGameCore = nullptr;
@@ -31,6 +32,7 @@ GameCore::~GameCore() {
     engine::releaseAndClear(_timeManager);
     engine::releaseAndClear(_favoriteManager);
     engine::releaseAndClear(_player);
+    engine::releaseAndClear(_waterBoxManager_I);
 }
 
 Player* GameCore::getPlayer() {
@@ -39,6 +41,14 @@ Player* GameCore::getPlayer() {
 
 FavoriteManager* GameCore::getFavoriteManager() {
     return _favoriteManager;
+}
+
+void GameCore::initSetUp(JsonMap response) {
+    _timeManager->setupData(response);
+    _player->initPlayerData(response, false);
+    engine::releaseAndClear(_waterBoxManager_I);
+    _waterBoxManager_I = new WaterBoxManager();
+    _waterBoxManager_I->initData(response);
 }
 
 int64_t GameCore::nowTimeStamp() const {

@@ -8,10 +8,12 @@
 class FavoriteManager;
 class Player;
 class TimeManager;
+class WaterBoxManager;
 
 // The root of the game model: a singleton made on first use, thrown away
 // whole at every sign-in and sign-up. So far it owns the game clock, the
-// player and the like data; the event queue and the aquariums join it later.
+// player, the like data and the player's aquariums; the event queue and the
+// friend visit join it later.
 class GameCore : public engine::Ref {
 public:
     // The core, built on first use and after every release.
@@ -24,6 +26,14 @@ public:
 
     virtual Player* getPlayer();
     virtual FavoriteManager* getFavoriteManager();
+    // The player's own aquariums; none until set-up.
+    virtual WaterBoxManager* getWaterBoxManager_I() { return _waterBoxManager_I; }
+    // The aquariums shown: the player's own until friend visits exist.
+    WaterBoxManager* getWaterBoxManager() { return _waterBoxManager_I; }
+
+    // Fills the model from the answer of sign-in, sign-up or account restore:
+    // the clock, the player and a new set of own aquariums.
+    void initSetUp(JsonMap response);
 
     // The game clock, and its time in Unix seconds (0 until set up).
     TimeManager* getTimeManager() { return _timeManager; }
@@ -44,4 +54,5 @@ private:
     TimeManager* _timeManager = nullptr;
     Player* _player = nullptr;
     FavoriteManager* _favoriteManager = nullptr;
+    WaterBoxManager* _waterBoxManager_I = nullptr;
 };

@@ -5,8 +5,8 @@
 #include "engine/Ref.h"
 #include "network/JsonMap.h"
 
-// The account state of one player. So far it holds the account id and code
-// and the daily friend-deletion counters; the rest of the account joins it
+// The account state of one player. So far it holds the account id, code and
+// name and the daily friend-deletion counters; the rest of the account joins it
 // with the account model.
 class Player : public engine::Ref {
 public:
@@ -18,6 +18,10 @@ public:
     // The account code the player signs in with; empty when there is none.
     virtual const std::string& getCode() const { return _code; }
     virtual void setCode(const std::string& code) { _code = code; }
+
+    // The player's name; empty until given.
+    virtual const std::string& getName() const { return _name; }
+    virtual void setName(const std::string& name) { _name = name; }
 
     // Friends that may be deleted today, and friends deleted today; 0 when made.
     virtual int getFriendDeleteTodayMaxCount() const { return _friendDeleteTodayMaxCount; }
@@ -31,6 +35,7 @@ public:
 private:
     int _id = 0;
     std::string _code;
+    std::string _name;
     int _friendDeleteTodayMaxCount = 0;
     int _friendDeleteTodayCount = 0;
 };

@@ -12,8 +12,9 @@ const picojson::value* findValue(const JsonMap& map, const std::string& key) {
     return found == map.end() ? nullptr : &found->second;
 }
 
-// Whole number of a finite double, saturated to T. Every bound used here is
-// exactly representable as a double, so the comparisons are exact.
+// Whole number of a finite double, saturated to T. The only bound a double
+// cannot hold, 2^63 - 1, becomes 2^63, the first number out of range, so the
+// comparison stays exact.
 template <typename T>
 T saturatingTruncate(double number) {
     const double truncated = std::trunc(number);

@@ -1,7 +1,6 @@
 #include "network/RequestDictionary.h"
 
 #include <cstdio>
-#include <iterator>
 
 #include "bridge/NativeCodeLauncher.h"
 #include "model/GameCore.h"
@@ -26,39 +25,32 @@ RequestDictionary* RequestDictionary::create(const std::string& page) {
     return dictionary;
 }
 
+void RequestDictionary::setObject(engine::String* value, const std::string& key) {
+    if (!value) return;
+    engine::Ref* current = objectForKey(key);
+    if (current == value) return;
+    // Held across the removal: the old value may be the last owner of the new one.
+    value->retain();
+    if (current) removeObjectForKey(key);
+    engine::Dictionary::setObject(value, key);
+    value->release();
+}
+
 void RequestDictionary::setObject(const std::string& value, const std::string& key) {
-    const auto found = _index.find(key);
-    if (found != _index.end()) _entries.erase(found->second);
-    _entries.emplace_back(key, value);
-    _index[key] = std::prev(_entries.end());
+    setObject(engine::String::create(value), key);
 }
 
-const std::string* RequestDictionary::objectForKey(const std::string& key) const {
-    const auto found = _index.find(key);
-    return found == _index.end() ? nullptr : &found->second->second;
-}
-
-void RequestDictionary::removeObjectForKey(const std::string& key) {
-    const auto found = _index.find(key);
-    if (found == _index.end()) return;
-    _entries.erase(found->second);
-    _index.erase(found);
-}
-
-std::vector<std::string> RequestDictionary::allKeys() const {
-    std::vector<std::string> keys;
-    keys.reserve(_entries.size());
-    for (const auto& entry : _entries) keys.push_back(entry.first);
-    return keys;
-}
-
-std::string RequestDictionary::convertRequestData() const {
+engine::String* RequestDictionary::convertRequestData() const {
+    if (count() == 0) return nullptr;
     std::string body;
-    for (const auto& entry : _entries) {
-        if (!body.empty()) body.push_back('&');
-        body += entry.first;
+    bool first = true;
+    for (const Entry& entry : *this) {
+        if (!first) body.push_back('&');
+        first = false;
+        body += entry.stringKey;
         body.push_back('=');
-        body += encodeFormValue(entry.second);
+        const auto* value = dynamic_cast<const engine::String*>(entry.object);
+        if (value) body += encodeFormValue(value->getString());
     }
-    return body;
+    return engine::String::create(body);
 }

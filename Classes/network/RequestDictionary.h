@@ -1,18 +1,14 @@
 #pragma once
 
-#include <cstddef>
-#include <list>
 #include <string>
-#include <unordered_map>
-#include <utility>
-#include <vector>
 
-#include "engine/Ref.h"
+#include "engine/Dictionary.h"
+#include "engine/String.h"
 
-// The form fields of one server command, in the order they were added: that
-// order is the order of the form body. Setting a key again gives it the new
-// value and moves it to the end.
-class RequestDictionary : public engine::Ref {
+// The form fields of one server command: text keys and engine-string values,
+// in the order they were added, which is the order of the form body. Setting
+// a key again with another value gives it that value and moves it to the end.
+class RequestDictionary : public engine::Dictionary {
 public:
     // A new dictionary, autoreleased, holding the fields every command
     // carries: "page" (the command name), "platform_type", "app_version",
@@ -21,19 +17,11 @@ public:
 
     RequestDictionary() = default;
 
+    // Values are engine strings only; a null value is refused.
+    void setObject(engine::String* value, const std::string& key);
     void setObject(const std::string& value, const std::string& key);
-    // The value of `key`, or null.
-    const std::string* objectForKey(const std::string& key) const;
-    void removeObjectForKey(const std::string& key);
-    std::vector<std::string> allKeys() const;
-    std::size_t count() const { return _entries.size(); }
 
     // "key=value&key=value...": keys written as they are, values
-    // percent-encoded; empty without any key.
-    std::string convertRequestData() const;
-
-private:
-    typedef std::list<std::pair<std::string, std::string>> Entries;
-    Entries _entries;
-    std::unordered_map<std::string, Entries::iterator> _index;
+    // percent-encoded; an autoreleased engine string, null without any key.
+    engine::String* convertRequestData() const;
 };

@@ -111,8 +111,8 @@ CustomHttpRequest* Server::_createPostRequest(RequestDictionary* dictionary, eng
     request->setTag(kRequestTag);
     request->setResponseCallback(this, httpresponse_sel(Server::onHttpRequestCompleted));
 
-    const std::string body = dictionary ? dictionary->convertRequestData() : std::string();
-    request->setRequestData(body.data(), body.size());
+    const engine::String* body = dictionary ? dictionary->convertRequestData() : nullptr;
+    if (body) request->setRequestData(body->getCString(), body->length());
 
     request->setOfflineTarget(this);
     request->setTimeoutTarget(this);

@@ -10,6 +10,7 @@
 namespace engine {
 class HttpClient;
 class HttpResponse;
+class String;
 }  // namespace engine
 
 class CustomHttpRequest;
@@ -35,6 +36,37 @@ public:
     virtual void setDelegate(ServerDelegate* delegate) { _delegate = delegate; }
     // A sign-up, sign-in or account restore was sent.
     virtual bool getRequestedLaunching() { return _requestedLaunching; }
+
+    // Account and sign-in commands (ServerAccountCommands.cpp) ----------
+    // Each returns true when it queued a request, false when nothing was
+    // sent. Without network nothing is built: the caller's offline handler
+    // runs with no request where the command takes one, else the no-network
+    // message shows (updatePushToken shows nothing).
+
+    // Silent service check before the image download; its answer carries
+    // "download_no".
+    bool checkOnline(engine::Ref* target, JsonHandler callfuncJson, ErrorHandler callfuncErrorJson);
+    // A new account under the player's name.
+    bool signUp(engine::Ref* target, JsonHandler callfuncJson);
+    // Silent sign-in of the stored account.
+    bool signIn(engine::Ref* target, JsonHandler callfuncJson, ErrorHandler callfuncErrorJson);
+    // Takes an account over to this device by its user code and password.
+    bool signRestore(engine::String* userCode, engine::String* password, engine::Ref* target,
+                     JsonHandler callfuncJson);
+    // Reloads the whole state; business errors show no message of their own.
+    bool reload(engine::Ref* target, JsonHandler callfuncJson, ErrorHandler callfuncErrorJson,
+                RequestHandler offlineSelector);
+    // Reloads after a push message.
+    bool pushReload(engine::Ref* target, JsonHandler callfuncJson);
+    // Records the end of the tutorial, with the placement of its item when
+    // the current aquarium holds exactly one.
+    bool finishTutorial(engine::Ref* target, JsonHandler callfuncJson, ErrorHandler callfuncErrorJson,
+                        RequestHandler offlineSelector);
+    bool reName(const std::string& name, engine::Ref* target, JsonHandler callfuncJson);
+    // Sends the push token for an account that exists; nothing without one.
+    bool updatePushToken(engine::String* token);
+    // Switches push messages on or off.
+    bool toggleTokenEnable(engine::Ref* target, JsonHandler callfuncJson);
 
     // The frame of every command operation ------------------------------
 
@@ -75,6 +107,10 @@ private:
     ~Server() override;
     Server(const Server&) = delete;
     Server& operator=(const Server&) = delete;
+
+    // The fields that sign-up, sign-in and restore share: the push token
+    // when there is one, "m_l", and "s_code" when the keychain holds it.
+    void _addLaunchFields(RequestDictionary* dictionary);
 
     void _handleTransportFailure(CustomHttpRequest* request);
     void _handleAnswer(CustomHttpRequest* request, engine::HttpResponse* response);

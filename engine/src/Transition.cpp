@@ -5,6 +5,7 @@
 #include <new>
 
 #include "engine/Director.h"
+#include "engine/input/TouchDispatcher.h"
 
 namespace engine {
 
@@ -35,6 +36,8 @@ float TransitionScene::getProgress() const {
 }
 
 void TransitionScene::onEnter() {
+    // Neither scene takes touches while they change places.
+    Director::getInstance()->getTouchDispatcher()->setDispatchEvents(false);
     Scene::onEnter();
     _outScene->setVisible(true);
     _inScene->setVisible(false);
@@ -47,6 +50,7 @@ void TransitionScene::onEnter() {
 }
 
 void TransitionScene::onExit() {
+    Director::getInstance()->getTouchDispatcher()->setDispatchEvents(true);
     Scene::onExit();
     if (_outScene->isRunning()) _outScene->onExit();
     if (_finished) {

@@ -164,9 +164,11 @@ TEST_F(NodeKindsTest, StencilFollowsTheClippingNodeIntoTheScene) {
 
     // A stencil set while running enters at once; the old one leaves.
     ProbeNode* next = ProbeNode::create();
+    stencil->retain();  // the clipping node lets go of it below
     clip->setStencil(next);
     EXPECT_TRUE(next->isRunning());
     EXPECT_FALSE(stencil->isRunning());
+    stencil->release();
 
     clip->removeFromParent();
     EXPECT_FALSE(next->isRunning());

@@ -52,12 +52,19 @@ protected:
     }
 
     // Steps until the system has left its parent; the seconds it took, or -1.
+    // Holds the system meanwhile: leaving its parent frees it otherwise.
     float secondsUntilRemoved(ParticleSystem* system, float limit) {
+        system->retain();
+        float seconds = -1.f;
         for (float t = kStep; t <= limit; t += kStep) {
             stepFrames(1, kStep);
-            if (!system->getParent()) return t;
+            if (!system->getParent()) {
+                seconds = t;
+                break;
+            }
         }
-        return -1.f;
+        system->release();
+        return seconds;
     }
 };
 

@@ -2,6 +2,9 @@
 
 #include "InputTestSupport.h"
 #include "engine/Layer.h"
+#include "engine/draw/Scale9Sprite.h"
+#include "engine/resources/SpriteFrame.h"
+#include "engine/resources/Texture2D.h"
 #include "engine/input/EditBox.h"
 #include "engine/input/Utf8.h"
 
@@ -82,6 +85,21 @@ TEST_F(EditBoxTest, BuildsWithItsBackgroundBehindIt) {
     EXPECT_EQ(box->getFontSize(), 27);
     EXPECT_EQ(box->getFontColor(), engine::Color3B(0, 0, 0));
     EXPECT_EQ(box->getReturnType(), engine::KeyboardReturnType::DONE);
+}
+
+TEST_F(EditBoxTest, NineSliceBackgroundStretchesToTheBox) {
+    auto* texture = new engine::Texture2D();
+    ASSERT_TRUE(texture->initWithSize(30, 24, engine::PixelFormat::RGBA8888));
+    texture->autorelease();
+    engine::Scale9Sprite* frame =
+        engine::Scale9Sprite::createWithSpriteFrame(engine::SpriteFrame::create(texture, engine::Rect(0, 0, 30, 24)));
+    ASSERT_NE(frame, nullptr);
+    EditBox* named = EditBox::create(Size(280, 46), frame);
+    EXPECT_EQ(frame->getPreferredSize(), Size(280, 46));
+    EXPECT_EQ(frame->getParent(), named);
+    named->setContentSize(Size(200, 40));
+    EXPECT_EQ(frame->getPreferredSize(), Size(200, 40));
+    EXPECT_EQ(frame->getPosition(), Vec2(100, 20));
 }
 
 TEST_F(EditBoxTest, DelegateHearsBeganChangesEndedThenReturnInOrder) {
@@ -192,7 +210,7 @@ TEST_F(EditBoxTest, TouchOutsideEndsEditingAndStillReachesTheHandlersBehind) {
     box->setTag(1);
 
     touches()->tap(400, 300);
-    // As the game does: the box takes no touches while it edits.
+    // A delegate may turn the box's touch off while it edits.
     box->setTouchEnabled(false);
     EXPECT_EQ(layer->began, 0) << "the box swallowed its own tap";
     touches()->tap(400, 310);  // inside: editing goes on

@@ -2,6 +2,7 @@
 
 #include "InputTestSupport.h"
 #include "engine/Layer.h"
+#include "engine/Transition.h"
 #include "engine/input/KeypadDispatcher.h"
 
 using engine::Layer;
@@ -26,6 +27,7 @@ public:
         return true;
     }
     void onTouchEnded(Touch*) override { _log->push_back(_name + ":ended"); }
+    void onTouchCancelled(Touch*) override { _log->push_back(_name + ":cancelled"); }
     void keyBackClicked() override {
         _log->push_back(_name + ":back");
         if (onBack) onBack();
@@ -242,6 +244,28 @@ TEST_F(LayerInputTest, KeyHandlersChangedDuringABackKey) {
     closer->onBack = nullptr;
     director()->getKeypadDispatcher()->injectBackKey();
     EXPECT_EQ(take(), (CallLog{"closer:back", "newcomer:back"}));
+}
+
+TEST_F(LayerInputTest, NoSceneTakesTouchesWhileAFadeRuns) {
+    RecordingLayer* leaving = RecordingLayer::make("leaving", &log);
+    leaving->setTouchEnabled(true);
+    scene->addChild(leaving);
+    touches()->injectTouchBegan(1, 0, 0);  // held across the start of the fade
+    engine::Scene* next = engine::Scene::create();
+    RecordingLayer* coming = RecordingLayer::make("coming", &log);
+    coming->setTouchEnabled(true);
+    next->addChild(coming);
+    director()->replaceScene(engine::TransitionFade::create(0.5f, next));
+    frame();
+    EXPECT_EQ(take(), (CallLog{"leaving:began", "leaving:cancelled"}));
+    touches()->tap(0, 0);
+    frames(10);
+    touches()->tap(0, 0);
+    EXPECT_TRUE(take().empty());
+    frames(40);
+    EXPECT_EQ(director()->getRunningScene(), next);
+    touches()->tap(0, 0);
+    EXPECT_EQ(take(), (CallLog{"coming:began", "coming:ended"}));
 }
 
 TEST_F(LayerInputTest, DirectorResetForgetsEveryHandler) {

@@ -22,7 +22,7 @@ struct CountingDelegate : engine::ScrollViewDelegate {
     std::vector<Vec2> offsets;
 };
 
-// A layer behind the list that claims every touch (the fish detail layer).
+// A layer behind the list that claims every touch.
 struct ClaimAllLayer : engine::Layer {
     bool onTouchBegan(engine::Touch*) override { return ++began, true; }
     void onTouchMoved(engine::Touch*) override { ++moved; }
@@ -74,6 +74,19 @@ TEST_F(ScrollViewTest, DefaultsAndSizes) {
     EXPECT_EQ(other->getContainer(), own);
     EXPECT_EQ(own->getParent(), other);
     EXPECT_EQ(ScrollView::create()->getViewSize(), Size(200, 200));
+
+    // A container taken from elsewhere, then replaced.
+    auto* label = engine::Node::create();
+    label->setAnchorPoint(Vec2(0, 1));
+    scene->addChild(label);
+    other->setContainer(label);
+    EXPECT_EQ(label->getParent(), other);
+    EXPECT_EQ(label->getAnchorPoint(), Vec2(0, 0));
+    EXPECT_EQ(own->getParent(), nullptr);
+    EXPECT_EQ(other->getChildrenCount(), 1u);
+    other->setContainer(nullptr);
+    EXPECT_NE(other->getContainer(), nullptr);
+    EXPECT_EQ(label->getParent(), nullptr);
 }
 
 struct RangeCase {

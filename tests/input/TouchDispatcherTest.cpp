@@ -135,6 +135,36 @@ TEST_F(TouchDispatcherTest, RegisteringAgainTakesTheNewPriorityAndBecomesNewest)
     EXPECT_EQ(take(), (CallLog{"b:moved", "a:moved"}));
 }
 
+TEST_F(TouchDispatcherTest, SetPriorityMovesAHandlerAndKeepsItsSwallowFlag) {
+    RecordingHandler* button = add("button", -2, true);
+    add("panel", -110, false);
+    dispatcher->injectTouchBegan(1, 0, 0);
+    EXPECT_EQ(take(), (CallLog{"panel:began", "button:began"}));
+    dispatcher->setPriority(-111, button);
+    dispatcher->injectTouchBegan(2, 0, 0);
+    EXPECT_EQ(take(), (CallLog{"button:began"})) << "still swallowing";
+    dispatcher->injectTouchEnded(1, 0, 0);
+    EXPECT_EQ(take(), (CallLog{"button:ended", "panel:ended"})) << "claims kept";
+
+    RecordingHandler* stranger = make("stranger");
+    dispatcher->setPriority(0, stranger);
+    EXPECT_FALSE(dispatcher->isRegistered(stranger));
+    // Inside a dispatch it waits like any registration.
+    button->began = [&](Touch*) {
+        dispatcher->setPriority(-200, button);
+        dispatcher->removeDelegate(stranger);
+    };
+    add("first", -150, false, false);
+    dispatcher->injectTouchBegan(3, 0, 0);
+    button->began = nullptr;
+    EXPECT_EQ(take(), (CallLog{"first:began", "button:began"}));
+    dispatcher->injectTouchBegan(4, 0, 0);
+    EXPECT_EQ(take(), (CallLog{"button:began"}));
+    dispatcher->setPriority(0, button);
+    dispatcher->injectTouchBegan(5, 0, 0);
+    EXPECT_EQ(take(), (CallLog{"first:began", "panel:began", "button:began"}));
+}
+
 TEST_F(TouchDispatcherTest, HandlersThatAreNoRefsWork) {
     struct Plain : engine::TargetedTouchDelegate {
         bool onTouchBegan(Touch*) override { return ++began, true; }
@@ -438,11 +468,13 @@ TEST_F(TouchDispatcherTest, TapIsADownAndUpAtOnePointOnAFreshFinger) {
     EXPECT_EQ(dispatcher->getActiveTouchCount(), 1u);
 }
 
-TEST_F(TouchDispatcherTest, DispatchOffDropsEverythingQuietly) {
+TEST_F(TouchDispatcherTest, DispatchOffCancelsWhatIsDownAndLetsNothingBegin) {
     add("h", 0, true);
     dispatcher->injectTouchBegan(1, 0, 0);
     take();
     dispatcher->setDispatchEvents(false);
+    EXPECT_EQ(take(), (CallLog{"h:cancelled"}));
+    EXPECT_FALSE(dispatcher->isDispatchEvents());
     dispatcher->injectTouchBegan(2, 0, 0);
     dispatcher->injectTouchMoved(1, 3, 3);
     dispatcher->injectTouchEnded(1, 3, 3);

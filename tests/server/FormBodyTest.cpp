@@ -6,7 +6,10 @@
 #include <utility>
 #include <vector>
 
+#include "engine/Array.h"
+#include "engine/Dictionary.h"
 #include "engine/Ref.h"
+#include "engine/String.h"
 #include "model/GameCore.h"
 #include "model/Player.h"
 #include "network/FormEncoding.h"
@@ -34,7 +37,13 @@ protected:
     static std::string bodyOf(const std::string& page, const Fields& fields) {
         RequestDictionary* dictionary = RequestDictionary::create(page);
         for (const auto& field : fields) dictionary->setObject(field.second, field.first);
-        return dictionary->convertRequestData();
+        return dictionary->convertRequestData()->getString();
+    }
+
+    static std::vector<std::string> keysOf(const RequestDictionary* dictionary) {
+        std::vector<std::string> keys;
+        for (engine::Ref* key : *dictionary->allKeys()) keys.push_back(static_cast<engine::String*>(key)->getString());
+        return keys;
     }
 };
 
@@ -123,7 +132,7 @@ TEST_F(FormBodyTest, ValuesGoThroughTheHostsEncoding) {
     RequestDictionary* dictionary = RequestDictionary::create("cmd");
     dictionary->setObject("a b", "name");
     HostRecord::reset();
-    EXPECT_EQ(dictionary->convertRequestData(), std::string(kCommon) + "&name=a+b");
+    EXPECT_EQ(dictionary->convertRequestData()->getString(), std::string(kCommon) + "&name=a+b");
     std::vector<std::string> encoded;
     for (const auto& call : HostRecord::calls()) {
         if (call.method == "NativeCodeLauncher.urlEncode") encoded.push_back(call.arguments.at(0));
@@ -163,20 +172,50 @@ TEST_F(FormBodyTest, AHostWithoutVersionsSendsThemEmptyAndZero) {
 
 TEST_F(FormBodyTest, TheDictionaryKeepsKeysInOrderOfAdding) {
     RequestDictionary* dictionary = RequestDictionary::create("cmd");
-    EXPECT_EQ(dictionary->allKeys(), (std::vector<std::string>{"page", "platform_type", "app_version", "os_version"}));
+    EXPECT_EQ(keysOf(dictionary), (std::vector<std::string>{"page", "platform_type", "app_version", "os_version"}));
     dictionary->setObject("1", "x");
     dictionary->setObject("sign_in", "page");
-    EXPECT_EQ(dictionary->allKeys(),
+    EXPECT_EQ(keysOf(dictionary),
               (std::vector<std::string>{"platform_type", "app_version", "os_version", "x", "page"}));
-    ASSERT_NE(dictionary->objectForKey("page"), nullptr);
-    EXPECT_EQ(*dictionary->objectForKey("page"), "sign_in");
+    EXPECT_EQ(dictionary->valueForKey("page")->getString(), "sign_in");
     EXPECT_EQ(dictionary->objectForKey("missing"), nullptr);
     dictionary->removeObjectForKey("x");
     dictionary->removeObjectForKey("missing");
     EXPECT_EQ(dictionary->count(), 4u);
+}
 
+// The fields are an engine dictionary of engine strings, as the rest of the
+// game's containers are.
+TEST_F(FormBodyTest, TheDictionaryIsAnEngineDictionaryOfEngineStrings) {
+    RequestDictionary* dictionary = RequestDictionary::create("cmd");
+    engine::Dictionary* asEngineDictionary = dictionary;
+    EXPECT_EQ(asEngineDictionary->getKeyType(), engine::Dictionary::KeyType::STRING);
+    for (const engine::Dictionary::Entry& entry : *asEngineDictionary) {
+        SCOPED_TRACE(entry.stringKey);
+        EXPECT_NE(dynamic_cast<engine::String*>(entry.object), nullptr);
+    }
+
+    // The same string object set again is no new value: the key stays where it is.
+    engine::String* value = engine::String::create("v");
+    dictionary->setObject(value, "a");
+    dictionary->setObject("2", "b");
+    dictionary->setObject(value, "a");
+    EXPECT_EQ(dictionary->objectForKey("a"), value);
+    EXPECT_EQ(dictionary->convertRequestData()->getString(), std::string(kCommon) + "&a=v&b=2");
+    // Another string object is a new value, even with the same text.
+    dictionary->setObject(engine::String::create("v"), "a");
+    EXPECT_EQ(dictionary->convertRequestData()->getString(), std::string(kCommon) + "&b=2&a=v");
+
+    dictionary->setObject(static_cast<engine::String*>(nullptr), "b");
+    EXPECT_EQ(dictionary->valueForKey("b")->getString(), "2");
+
+    // The body is an autoreleased engine string; with no field at all there is none.
+    engine::String* body = dictionary->convertRequestData();
+    ASSERT_NE(body, nullptr);
+    EXPECT_EQ(body->getReferenceCount(), 1u);
+    EXPECT_TRUE(engine::AutoreleasePool::getInstance()->contains(body));
     RequestDictionary empty;
-    EXPECT_EQ(empty.convertRequestData(), "");
+    EXPECT_EQ(empty.convertRequestData(), nullptr);
 }
 
 TEST(FormEncodingTest, DecodingUndoesEncodingAndRefusesRawCharacters) {

@@ -65,6 +65,8 @@ void ScrollView::setContainer(Node* container) {
         releaseAndClear(_container);
     }
     container->retain();
+    // A node can have one parent: the view takes it over.
+    if (container->getParent()) container->removeFromParentAndCleanup(false);
     _container = container;
     _container->setAnchorPoint(Vec2(0.f, 0.f));
     _container->setPosition(Vec2(0.f, 0.f));

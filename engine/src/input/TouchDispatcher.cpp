@@ -112,6 +112,13 @@ TouchDispatcher::Entry* TouchDispatcher::findEntry(const TargetedTouchDelegate* 
     return nullptr;
 }
 
+TouchDispatcher::Entry* TouchDispatcher::findPending(const TargetedTouchDelegate* handler) const {
+    for (Entry* entry : _pendingNew) {
+        if (entry->handler == handler) return entry;
+    }
+    return nullptr;
+}
+
 void TouchDispatcher::insertSorted(Entry* entry) {
     auto at = std::lower_bound(_entries.begin(), _entries.end(), entry, Entry::before);
     _entries.insert(at, entry);
@@ -129,13 +136,11 @@ void TouchDispatcher::addTargetedDelegate(TargetedTouchDelegate* handler, int pr
             entry->newSerial = ++_serial;
             return;
         }
-        for (Entry* pending : _pendingNew) {
-            if (pending->handler == handler) {
-                pending->priority = priority;
-                pending->swallows = swallowsTouches;
-                pending->serial = ++_serial;
-                return;
-            }
+        if (Entry* pending = findPending(handler)) {
+            pending->priority = priority;
+            pending->swallows = swallowsTouches;
+            pending->serial = ++_serial;
+            return;
         }
         _pendingNew.push_back(makeEntry(handler, priority, swallowsTouches, ++_serial));
         return;
@@ -149,6 +154,19 @@ void TouchDispatcher::addTargetedDelegate(TargetedTouchDelegate* handler, int pr
         return;
     }
     insertSorted(makeEntry(handler, priority, swallowsTouches, ++_serial));
+}
+
+void TouchDispatcher::setPriority(int priority, TargetedTouchDelegate* handler) {
+    bool swallows;
+    if (const Entry* entry = findEntry(handler)) {
+        if (entry->removed && !entry->reregistered) return;
+        swallows = entry->reregistered ? entry->newSwallows : entry->swallows;
+    } else if (const Entry* pending = findPending(handler)) {
+        swallows = pending->swallows;
+    } else {
+        return;
+    }
+    addTargetedDelegate(handler, priority, swallows);
 }
 
 void TouchDispatcher::removeDelegate(TargetedTouchDelegate* handler) {
@@ -194,7 +212,7 @@ void TouchDispatcher::removeAllDelegates() {
 
 bool TouchDispatcher::isRegistered(const TargetedTouchDelegate* handler) const {
     if (const Entry* entry = findEntry(handler)) return !entry->removed || entry->reregistered;
-    return std::any_of(_pendingNew.begin(), _pendingNew.end(), [handler](Entry* e) { return e->handler == handler; });
+    return findPending(handler) != nullptr;
 }
 
 unsigned TouchDispatcher::getHandlerCount() const {
@@ -266,19 +284,22 @@ void TouchDispatcher::cancelTouches(const std::vector<Touch*>& touches) {
 
 // --- input
 
+void TouchDispatcher::setDispatchEvents(bool dispatch) {
+    if (_dispatchEvents == dispatch) return;
+    if (!dispatch) {
+        std::vector<Touch*> down(_touches);
+        for (Touch* touch : down) touch->retain();
+        for (Touch* touch : down) deliverFinal(touch, true);
+        for (Touch* touch : down) touch->release();
+    }
+    _dispatchEvents = dispatch;
+}
+
 Touch* TouchDispatcher::findTouch(int id) const {
     for (Touch* touch : _touches) {
         if (touch->getID() == id) return touch;
     }
     return nullptr;
-}
-
-void TouchDispatcher::forgetTouch(Touch* touch) {
-    auto it = std::find(_touches.begin(), _touches.end(), touch);
-    if (it == _touches.end()) return;
-    _touches.erase(it);
-    dropClaimsOn(touch);
-    touch->release();
 }
 
 void TouchDispatcher::dropClaimsOn(Touch* touch) {
@@ -307,7 +328,6 @@ void TouchDispatcher::injectTouchMoved(int id, float x, float y) {
     Touch* touch = findTouch(id);
     if (!touch) return;
     touch->moveTo(Vec2(x, y));
-    if (!_dispatchEvents) return;
     DispatchScope scope(this, touch);
     for (std::size_t i = 0; i < _entries.size(); ++i) {
         Entry* entry = _entries[i];
@@ -319,10 +339,6 @@ void TouchDispatcher::injectTouchEnded(int id, float x, float y) {
     Touch* touch = findTouch(id);
     if (!touch) return;
     touch->moveTo(Vec2(x, y));
-    if (!_dispatchEvents) {
-        forgetTouch(touch);
-        return;
-    }
     deliverFinal(touch, false);
 }
 
@@ -330,10 +346,6 @@ void TouchDispatcher::injectTouchCancelled(int id, float x, float y) {
     Touch* touch = findTouch(id);
     if (!touch) return;
     touch->moveTo(Vec2(x, y));
-    if (!_dispatchEvents) {
-        forgetTouch(touch);
-        return;
-    }
     deliverFinal(touch, true);
 }
 

@@ -59,7 +59,7 @@ public:
 // typed. The box is retained while it edits.
 class EditBox : public Node, public TargetedTouchDelegate {
 public:
-    // Asked before the game's panels and buttons, after its modal layers.
+    // A low value: asked before ordinary buttons and panels.
     static constexpr int kDefaultTouchPriority = -128;
 
     // `background` (a nine-slice sprite, or any node) is sized to the box and

@@ -48,6 +48,9 @@ public:
 
     // --- registration (allowed at any time, also inside a dispatch)
     void addTargetedDelegate(TargetedTouchDelegate* handler, int priority, bool swallowsTouches);
+    // Registers a registered handler again at another priority, keeping its
+    // swallow flag and its claims; unregistered handlers are ignored.
+    void setPriority(int priority, TargetedTouchDelegate* handler);
     void removeDelegate(TargetedTouchDelegate* handler);
     void removeAllDelegates();
     // Registered, or to be registered when the running dispatch ends, and not
@@ -68,9 +71,9 @@ public:
     void cancelTouches(const Set* touches);
     void cancelTouches(const std::vector<Touch*>& touches);
 
-    // While off, no touch begins and handlers are told nothing; touches that
-    // end or are cancelled meanwhile are dropped quietly.
-    void setDispatchEvents(bool dispatch) { _dispatchEvents = dispatch; }
+    // While off (during scene transitions, for one), no touch begins. Turning
+    // it off cancels the touches that are down (their claimers are told).
+    void setDispatchEvents(bool dispatch);
     bool isDispatchEvents() const { return _dispatchEvents; }
     bool isDispatching() const { return _depth > 0; }
 
@@ -102,13 +105,13 @@ private:
     // unregister (or register) from its destructor and must find a consistent list.
     static void destroyEntry(Entry* entry);
     Entry* findEntry(const TargetedTouchDelegate* handler) const;
+    Entry* findPending(const TargetedTouchDelegate* handler) const;
     void insertSorted(Entry* entry);
     // Applies what handlers changed during the dispatch that just ended.
     void applyPendingChanges();
     // Tells every claimer of `touch` that it ended (or was cancelled) and drops
     // the claims.
     void deliverFinal(Touch* touch, bool cancelled);
-    void forgetTouch(Touch* touch);
     void dropClaimsOn(Touch* touch);
 
     std::vector<Entry*> _entries;    // by priority, newest first among equals
