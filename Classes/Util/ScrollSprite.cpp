@@ -262,7 +262,8 @@ void ScrollSprite::onTouchMoved(engine::Touch* touch) {
         _slideStartX = x;
         if (_stealTouches) cancelAndStoleTouch(touch);
         if (_delegate) _delegate->scrollSpriteScrollingStarted(this);
-        return;
+        // Going on from here puts the pager at the current page's rest
+        // position, where the slide starts.
     }
 
     const float step = pageStep();

@@ -47,7 +47,9 @@ bool GameApp::applicationDidFinishLaunching() {
     const engine::Size frame = view->getFrameSize();
 
     const bool hd = _chooseArtSize();
-    const engine::Size design = LaunchLayout::designSizeFor(frame.width / frame.height, hd);
+    // A surface the host reported without a size counts as the narrowest screen.
+    const float ratio = frame.width > 0.f && frame.height > 0.f ? frame.width / frame.height : 0.f;
+    const engine::Size design = LaunchLayout::designSizeFor(ratio, hd);
     view->setDesignResolutionSize(design.width, design.height, engine::ResolutionPolicy::SHOW_ALL);
     engine::FileUtils::getInstance()->setSearchPaths(LaunchLayout::searchPathsFor(_appJapanese, hd));
     WindowUtility::calculateDisplayScale(design.width, design.height);

@@ -2,6 +2,7 @@
 #include <cstdio>
 
 #include "Util/WindowUtility.h"
+#include "bridge/KeychainEntries.h"
 #include "bridge/NativeCodeKeychain.h"
 #include "bridge/NativeCodeLauncher.h"
 #include "bridge/NativeCodeReachability.h"
@@ -21,9 +22,6 @@
 #include "network/Server.h"
 
 namespace {
-
-// The keychain entry of the account secret that the server issued.
-const char kAccountSecretEntry[] = "v51293";
 
 std::string formatInt(int value) {
     char text[16];
@@ -86,8 +84,8 @@ void Server::_addLaunchFields(RequestDictionary* dictionary) {
     engine::String* pushToken = DeviceCore::sharedDeviceCore()->getPushToken();
     if (pushToken) dictionary->setObject(pushToken->getString(), "push_token");
     addLanguage(dictionary);
-    if (dovunative::NativeCodeKeychain::existKey(kAccountSecretEntry)) {
-        dictionary->setObject(dovunative::NativeCodeKeychain::selectData(kAccountSecretEntry), "s_code");
+    if (dovunative::NativeCodeKeychain::existKey(KeychainEntries::kAccountSecret)) {
+        dictionary->setObject(dovunative::NativeCodeKeychain::selectData(KeychainEntries::kAccountSecret), "s_code");
     }
 }
 

@@ -44,7 +44,7 @@ GLView* HostSurface::getView() { return s_view; }
 bool HostSurface::surfaceCreated(int width, int height) {
     Director* director = Director::getInstance();
     if (!director->getOpenGLView()) {
-        GLView* view = GLView::create("coralune");
+        GLView* view = GLView::create("host surface");
         view->setFrameSize(static_cast<float>(width), static_cast<float>(height));
         assignRetained(s_view, view);
         return true;

@@ -3,7 +3,9 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "LaunchFixture.h"
@@ -119,6 +121,19 @@ TEST_F(LaunchTest, SurfaceSizesChooseTheDesignSizeShownWhole) {
         EXPECT_FLOAT_EQ(WindowUtility::relocationX(960), c.designWidth);
         EXPECT_FLOAT_EQ(WindowUtility::relocationY(640), c.designHeight);
         EXPECT_FLOAT_EQ(WindowUtility::resizeX(2), c.designHeight == 640 ? 2.f : 1.f);
+    }
+}
+
+TEST_F(LaunchTest, ASurfaceReportedWithoutASizeStillLaunches) {
+    for (const auto& size : {std::pair<int, int>{0, 0}, {1280, -5}, {-1, 800}}) {
+        SCOPED_TRACE(testing::Message() << size.first << " x " << size.second);
+        relaunch(size.first, size.second);
+        ASSERT_NE(app(), nullptr);
+        EXPECT_NE(dynamic_cast<LegalScene*>(runningLayer()), nullptr);
+        const engine::Size win = engine::Director::getInstance()->getWinSize();
+        EXPECT_TRUE(std::isfinite(win.width) && std::isfinite(win.height));
+        EXPECT_FLOAT_EQ(WindowUtility::relocationX(960), 1024.f) << "laid out as the narrowest screen";
+        EXPECT_FLOAT_EQ(app()->getAspectRatio(), 0.f);
     }
 }
 

@@ -212,6 +212,28 @@ TEST_F(ScrollSpriteTest, SlideFollowsTheFingerAndSnapsByDistance) {
     }
 }
 
+TEST_F(ScrollSpriteTest, SlideStartsFromTheCurrentPagesRestPosition) {
+    struct Case {
+        const char* name;
+        float displacedX;  // where the pager stands when the finger goes down
+    };
+    const Case cases[] = {{"at rest", -400.f}, {"moved by its owner", -350.f}, {"past its page", -470.f}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        pager->selectPage(1);
+        pager->setPosition(c.displacedX, 0);
+        touches()->injectTouchBegan(1, 300, kTouchY);
+        touches()->injectTouchMoved(1, 290, kTouchY);
+        EXPECT_FLOAT_EQ(pager->getPositionX(), c.displacedX) << "not sliding yet";
+        touches()->injectTouchMoved(1, 270, kTouchY);  // the slide starts here
+        EXPECT_FLOAT_EQ(pager->getPositionX(), -400.f);
+        EXPECT_EQ(pager->getPositionY(), 0.f);
+        touches()->injectTouchMoved(1, 250, kTouchY);
+        EXPECT_FLOAT_EQ(pager->getPositionX(), -420.f);
+        touches()->injectTouchCancelled(1, 250, kTouchY);
+    }
+}
+
 TEST_F(ScrollSpriteTest, OverscrollAtTheEndsFollowsTheMargin) {
     struct Case {
         float margin;
