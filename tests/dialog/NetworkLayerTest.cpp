@@ -148,6 +148,28 @@ TEST_F(NetworkLayerTest, FocusedEditBoxLosesItsKeyboardAndStaysClosed) {
     EXPECT_TRUE(testsupport::HostRecord::calls().empty()) << "no web view to hide or show";
 }
 
+// The core does not retain the box: one gone, or none, is left alone, and
+// so is another box that edits meanwhile.
+TEST_F(NetworkLayerTest, EditBoxFocusWithoutALiveBoxDoesNothing) {
+    GameCore::sharedGameCore()->focusEditBox(nullptr);
+    layer->start();
+    layer->end();
+
+    engine::EditBox* other = engine::EditBox::create(engine::Size(200, 40), nullptr);
+    scene->addChild(other);
+    engine::EditBox* gone = engine::EditBox::create(engine::Size(200, 40), nullptr);
+    scene->addChild(gone);
+    GameCore::sharedGameCore()->focusEditBox(gone);
+    gone->removeFromParent();
+    stepFrames(1);  // the focused box is freed
+    other->openKeyboard();
+
+    layer->start();
+    EXPECT_TRUE(other->isEditing()) << "only the focused box closes";
+    layer->end();
+    EXPECT_TRUE(testsupport::HostRecord::calls().empty());
+}
+
 TEST_F(NetworkLayerTest, WithoutFocusOrModelTheHostIsNotAskedAndNoModelIsBuilt) {
     layer->start();
     layer->end();
