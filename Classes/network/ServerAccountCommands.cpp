@@ -23,6 +23,16 @@
 
 namespace {
 
+// Reload-style commands: no failure message, and a transport failure offline goes to the caller's handler.
+void sendQuietlyWithOfflineHandler(CustomHttpRequest* request, engine::Ref* target, RequestHandler offlineSelector) {
+    request->setNeedErrorMessage(false);
+    if (target && offlineSelector) {
+        request->setOfflineTarget(target);
+        request->setOfflineSelector(offlineSelector);
+    }
+    Server::sharedServer()->_send(request);
+}
+
 std::string formatInt(int value) {
     char text[16];
     std::snprintf(text, sizeof text, "%d", value);
@@ -139,12 +149,7 @@ bool Server::reload(engine::Ref* target, JsonHandler callfuncJson, ErrorHandler 
     addLanguage(dictionary);
     addLikeHistoryId(dictionary);
     CustomHttpRequest* request = _createPostRequest(dictionary, target, callfuncJson, callfuncErrorJson);
-    request->setNeedErrorMessage(false);
-    if (target && offlineSelector) {
-        request->setOfflineTarget(target);
-        request->setOfflineSelector(offlineSelector);
-    }
-    _send(request);
+    sendQuietlyWithOfflineHandler(request, target, offlineSelector);
     return true;
 }
 
@@ -161,12 +166,7 @@ bool Server::finishTutorial(engine::Ref* target, JsonHandler callfuncJson, Error
     RequestDictionary* dictionary = RequestDictionary::create("finish_tutorial");
     addTutorialPlacement(dictionary);
     CustomHttpRequest* request = _createPostRequest(dictionary, target, callfuncJson, callfuncErrorJson);
-    request->setNeedErrorMessage(false);
-    if (target && offlineSelector) {
-        request->setOfflineTarget(target);
-        request->setOfflineSelector(offlineSelector);
-    }
-    _send(request);
+    sendQuietlyWithOfflineHandler(request, target, offlineSelector);
     return true;
 }
 
