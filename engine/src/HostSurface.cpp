@@ -5,6 +5,7 @@
 #include "engine/GLView.h"
 #include "engine/Geometry.h"
 #include "engine/NotificationCenter.h"
+#include "engine/draw/DrawPrimitives.h"
 #include "engine/draw/ShaderCache.h"
 #include "engine/input/KeypadDispatcher.h"
 #include "engine/input/TouchDispatcher.h"
@@ -16,10 +17,12 @@ namespace {
 GLView* s_view = nullptr;  // retained
 unsigned s_glReloads = 0;
 
-// The GL state is lost with the surface. Headless, only the shader programs
-// hold state to rebuild; textures keep no pixels to upload again.
+// The GL state is lost with the surface. Headless, the shader programs and
+// the drawing primitives' render state are what is rebuilt; textures keep no
+// pixels to upload again.
 void reloadGLState() {
     ShaderCache::getInstance()->reloadDefaultShaders();
+    DrawPrimitives::getInstance()->reinit();
     ++s_glReloads;
 }
 

@@ -55,6 +55,21 @@ TEST_F(DrawPrimitivesTest, RecordKeepsTheNewestDrawsOnly) {
     EXPECT_EQ(draws.back().points[0].x, static_cast<float>(DrawPrimitives::kRecordLimit + 9));
 }
 
+TEST_F(DrawPrimitivesTest, ReinitGivesAFreshSurfacesStateAndKeepsWhatWasDrawn) {
+    draw()->setBlendingEnabled(true);
+    draw()->setPointSize(4.f);
+    draw()->setDrawColor(Color4B(1, 2, 3, 4));
+    draw()->setBlendFunc(BlendFunc::ADDITIVE);
+    draw()->drawPoints({Vec2(7, 8)});
+    draw()->reinit();
+    EXPECT_FALSE(draw()->isBlendingEnabled());
+    EXPECT_EQ(draw()->getPointSize(), 1.f);
+    EXPECT_EQ(draw()->getDrawColor(), Color4B(255, 255, 255, 255));
+    EXPECT_EQ(draw()->getBlendFunc(), BlendFunc());
+    ASSERT_EQ(draw()->getRecordedDraws().size(), 1u);
+    EXPECT_EQ(draw()->getRecordedDraws().front().pointSize, 4.f);
+}
+
 TEST_F(DrawPrimitivesTest, ResetGivesAFreshSurface) {
     draw()->setBlendingEnabled(true);
     draw()->setPointSize(4.f);

@@ -11,6 +11,7 @@
 #include "engine/EngineMacros.h"
 #include "engine/Layer.h"
 #include "engine/NotificationCenter.h"
+#include "engine/draw/DrawPrimitives.h"
 #include "engine/input/Touch.h"
 #include "scene/GameScene.h"
 #include "scene/LegalScene.h"
@@ -155,12 +156,22 @@ TEST_F(LaunchTest, ASurfaceCreatedAgainReloadsTheGlStateAndPostsTheReturnWithout
     ForegroundNotice* notice = new ForegroundNotice();
     engine::NotificationCenter::getInstance()->addObserver(
         notice, callfuncO_sel(ForegroundNotice::noted), "event_come_to_foreground", nullptr);
+    // Render state left by drawing on the old surface.
+    engine::DrawPrimitives* primitives = engine::DrawPrimitives::getInstance();
+    primitives->setBlendingEnabled(true);
+    primitives->setBlendFunc(engine::BlendFunc::ADDITIVE);
+    primitives->setPointSize(6.f);
+    primitives->setDrawColor(engine::Color4B(10, 20, 30, 40));
     markCalls();
 
     Java_jp_dovu_engine_EngineRenderer_nativeInit(env(), nullptr, 1280, 800);
     EXPECT_EQ(app(), first);
     EXPECT_EQ(notice->count, 1);
     EXPECT_EQ(engine::HostSurface::getGLReloadCount(), 1u);
+    EXPECT_FALSE(primitives->isBlendingEnabled()) << "the drawing primitives start again on the new surface";
+    EXPECT_EQ(primitives->getBlendFunc(), engine::BlendFunc());
+    EXPECT_EQ(primitives->getPointSize(), 1.f);
+    EXPECT_EQ(primitives->getDrawColor(), engine::Color4B(255, 255, 255, 255));
     EXPECT_TRUE(callsSinceLaunch().empty()) << "no game code runs when the surface comes back";
     render(env());
     EXPECT_EQ(engine::Director::getInstance()->getRunningScene(), running);

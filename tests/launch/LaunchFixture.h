@@ -20,6 +20,7 @@
 #include "engine/HostSurface.h"
 #include "engine/Ref.h"
 #include "engine/Scene.h"
+#include "engine/draw/DrawPrimitives.h"
 #include "engine/draw/ShaderCache.h"
 #include "engine/resources/FileUtils.h"
 #include "engine/resources/SoundEngine.h"
@@ -129,6 +130,7 @@ private:
         delete engine::Application::getInstance();
         engine::HostSurface::resetForTests();
         engine::ShaderCache::getInstance()->resetForTests();
+        engine::DrawPrimitives::getInstance()->resetForTests();
         engine::SpriteFrameCache::destroyInstance();
         engine::TextureCache::destroyInstance();
         engine::SoundEngine::destroyInstance();

@@ -23,8 +23,9 @@ public:
     // While the director has no view, the surface gets a new view of that
     // frame size and true is answered: the app is to be made and run now
     // (its launch hands the view to the director). Otherwise the surface was
-    // recreated: the GL state is reloaded, "event_come_to_foreground" is
-    // posted and the director's GL settings applied again; false.
+    // recreated: the shader programs are reloaded and the drawing
+    // primitives reinitialised, "event_come_to_foreground" is posted and the
+    // director's GL settings applied again; false.
     static bool surfaceCreated(int width, int height);
     // How often the GL state was reloaded.
     static unsigned getGLReloadCount();

@@ -21,11 +21,15 @@ void DrawPrimitives::drawPoints(const std::vector<Vec2>& points) {
     while (_recorded.size() > kRecordLimit) _recorded.pop_front();
 }
 
-void DrawPrimitives::resetForTests() {
+void DrawPrimitives::reinit() {
     _blending = false;
     _blendFunc = BlendFunc();
     _pointSize = 1.f;
     _color = Color4B(255, 255, 255, 255);
+}
+
+void DrawPrimitives::resetForTests() {
+    reinit();
     _recorded.clear();
 }
 

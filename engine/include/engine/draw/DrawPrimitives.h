@@ -45,8 +45,12 @@ public:
     const std::deque<PointsDraw>& getRecordedDraws() const { return _recorded; }
     void clearRecordedDraws() { _recorded.clear(); }
 
-    // The state of a fresh surface (blending off, the default blend function,
-    // point size 1, opaque white) and an empty record.
+    // The surface was created again: the render state is that of a fresh
+    // surface (blending off, the default blend function, point size 1,
+    // opaque white). What was drawn stays recorded.
+    void reinit();
+
+    // A fresh surface's state and an empty record.
     void resetForTests();
 
 private:
