@@ -6,6 +6,8 @@
 #include "engine/ActionManager.h"
 #include "engine/Director.h"
 #include "engine/Scheduler.h"
+#include "engine/input/TouchDelegate.h"
+#include "engine/input/TouchDispatcher.h"
 
 namespace engine {
 
@@ -265,6 +267,12 @@ void Node::onExitTransitionDidStart() {
 void Node::onExit() {
     pauseSchedulerAndActions();
     _running = false;
+    // A node that takes touches itself (a button) takes none once off the
+    // screen, even when its own onExit did not unregister: otherwise the
+    // dispatcher would keep it alive and keep asking it.
+    if (auto* handler = dynamic_cast<TargetedTouchDelegate*>(this)) {
+        Director::getInstance()->getTouchDispatcher()->removeDelegate(handler);
+    }
     ChildrenSnapshot(_children).forEach([](Node* child) { child->onExit(); });
 }
 
