@@ -56,9 +56,12 @@ void Node::addChild(Node* child) { addChild(child, child ? child->_zOrder : 0); 
 void Node::addChild(Node* child, int zOrder) { addChild(child, zOrder, child ? child->_tag : INVALID_TAG); }
 
 void Node::addChild(Node* child, int zOrder, int tag) {
-    // A null child, the node itself or a child that already has a parent
-    // would corrupt the tree.
-    if (!child || child == this || child->_parent) return;
+    // A null child, a child that already has a parent, the node itself or one
+    // of its ancestors would corrupt the tree.
+    if (!child || child->_parent) return;
+    for (const Node* above = this; above; above = above->_parent) {
+        if (above == child) return;
+    }
     insertChild(child, zOrder);
     child->_tag = tag;
     child->setParent(this);

@@ -90,6 +90,15 @@ TEST_F(NodeTreeTest, AddChildRefusesNodesThatWouldBreakTheTree) {
     EXPECT_EQ(child->getParent(), parent);
     EXPECT_EQ(other->getChildrenCount(), 0u);
     EXPECT_EQ(parent->getChildrenCount(), 1u);
+
+    // The root of a tree under one of its own descendants would make a loop.
+    Node* grandchild = Node::create();
+    child->addChild(grandchild);
+    grandchild->addChild(parent);
+    child->addChild(parent);
+    EXPECT_EQ(parent->getParent(), nullptr);
+    EXPECT_EQ(grandchild->getChildrenCount(), 0u);
+    EXPECT_EQ(child->getChildrenCount(), 1u);
 }
 
 TEST_F(NodeTreeTest, ParentHoldsChildrenAndRemovingReleasesThem) {
