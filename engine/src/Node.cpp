@@ -150,25 +150,15 @@ void Node::removeFromParentAndCleanup(bool cleanup) {
 void Node::removeAllChildren() { removeAllChildrenWithCleanup(true); }
 
 void Node::removeAllChildrenWithCleanup(bool cleanup) {
+    // Hooks may move any child (even one already taken off, to another
+    // parent): each child leaves the list right after its own hooks, so the
+    // list never holds a node that is no longer ours. Children added by the
+    // hooks meanwhile stay. Taken in order, each is found at the front.
     ChildrenSnapshot snapshot(_children);
     snapshot.forEach([&](Node* child) {
-        if (child->_parent != this) return;
-        if (_running) {
-            child->onExitTransitionDidStart();
-            child->onExit();
-        }
-        if (cleanup) child->cleanup();
-        child->setParent(nullptr);
-    });
-    // Children added by the hooks meanwhile stay.
-    bool allDetached = true;
-    for (Ref* child : *_children) allDetached = allDetached && !static_cast<Node*>(child)->_parent;
-    if (allDetached) {
-        _children->removeAllObjects();
-        return;
-    }
-    snapshot.forEach([&](Node* child) {
-        if (!child->_parent) _children->removeObject(child);
+        if (child->_parent != this) return;  // a hook took it away already
+        const unsigned index = _children->indexOfObject(child);
+        if (index != Array::npos) detachChild(child, index, cleanup);
     });
 }
 
