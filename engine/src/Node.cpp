@@ -6,6 +6,8 @@
 #include "engine/ActionManager.h"
 #include "engine/Director.h"
 #include "engine/Scheduler.h"
+#include "engine/input/TouchDelegate.h"
+#include "engine/input/TouchDispatcher.h"
 
 namespace engine {
 
@@ -54,9 +56,12 @@ void Node::addChild(Node* child) { addChild(child, child ? child->_zOrder : 0); 
 void Node::addChild(Node* child, int zOrder) { addChild(child, zOrder, child ? child->_tag : INVALID_TAG); }
 
 void Node::addChild(Node* child, int zOrder, int tag) {
-    // A null child, the node itself or a child that already has a parent
-    // would corrupt the tree.
-    if (!child || child == this || child->_parent) return;
+    // A null child, a child that already has a parent, the node itself or one
+    // of its ancestors would corrupt the tree.
+    if (!child || child->_parent) return;
+    for (const Node* above = this; above; above = above->_parent) {
+        if (above == child) return;
+    }
     insertChild(child, zOrder);
     child->_tag = tag;
     child->setParent(this);
@@ -145,25 +150,15 @@ void Node::removeFromParentAndCleanup(bool cleanup) {
 void Node::removeAllChildren() { removeAllChildrenWithCleanup(true); }
 
 void Node::removeAllChildrenWithCleanup(bool cleanup) {
+    // Hooks may move any child (even one already taken off, to another
+    // parent): each child leaves the list right after its own hooks, so the
+    // list never holds a node that is no longer ours. Children added by the
+    // hooks meanwhile stay. Taken in order, each is found at the front.
     ChildrenSnapshot snapshot(_children);
     snapshot.forEach([&](Node* child) {
-        if (child->_parent != this) return;
-        if (_running) {
-            child->onExitTransitionDidStart();
-            child->onExit();
-        }
-        if (cleanup) child->cleanup();
-        child->setParent(nullptr);
-    });
-    // Children added by the hooks meanwhile stay.
-    bool allDetached = true;
-    for (Ref* child : *_children) allDetached = allDetached && !static_cast<Node*>(child)->_parent;
-    if (allDetached) {
-        _children->removeAllObjects();
-        return;
-    }
-    snapshot.forEach([&](Node* child) {
-        if (!child->_parent) _children->removeObject(child);
+        if (child->_parent != this) return;  // a hook took it away already
+        const unsigned index = _children->indexOfObject(child);
+        if (index != Array::npos) detachChild(child, index, cleanup);
     });
 }
 
@@ -265,6 +260,12 @@ void Node::onExitTransitionDidStart() {
 void Node::onExit() {
     pauseSchedulerAndActions();
     _running = false;
+    // A node that takes touches itself (a button) takes none once off the
+    // screen, even when its own onExit did not unregister: otherwise the
+    // dispatcher would keep it alive and keep asking it.
+    if (auto* handler = dynamic_cast<TargetedTouchDelegate*>(this)) {
+        Director::getInstance()->getTouchDispatcher()->removeDelegate(handler);
+    }
     ChildrenSnapshot(_children).forEach([](Node* child) { child->onExit(); });
 }
 

@@ -17,6 +17,11 @@ constexpr unsigned kMaxFiringsPerFrame = 60;
 
 Scheduler::~Scheduler() { unscheduleAll(); }
 
+bool Scheduler::isLive(const UpdateEntry& entry) {
+    const Record* record = entry.record;
+    return !record->dead && record->hasUpdate && record->updateSerial == entry.serial;
+}
+
 Scheduler::Record* Scheduler::findRecord(const Ref* target) const {
     auto it = _byTarget.find(target);
     return it == _byTarget.end() ? nullptr : it->second;
@@ -26,6 +31,7 @@ Scheduler::Record* Scheduler::obtainRecord(Ref* target, bool paused) {
     Record* record = findRecord(target);
     if (record) {
         if (record->dead) {
+            // Emptied during this update and not yet released: in use again.
             record->dead = false;
             record->paused = paused;
         }
@@ -63,11 +69,15 @@ void Scheduler::scheduleUpdateForTarget(Node* target, int priority, bool paused)
     Record* record = obtainRecord(target, paused);
     if (record->hasUpdate) return;
     record->hasUpdate = true;
-    UpdateEntry entry{record, target, priority, _updating ? _updateSerial : 0, false};
+    // An entry of an earlier update of this record may still be listed; the
+    // serial marks it stale.
+    ++record->updateSerial;
+    UpdateEntry entry{record, target, priority, _updating ? _updateSerial : 0, record->updateSerial};
     if (_updating) {
         // The running walk uses indices: put new entries at the end and
         // sort them in after the frame.
         _updates.push_back(entry);
+        _updatesUnsorted = true;
         _needsCompaction = true;
         return;
     }
@@ -87,32 +97,24 @@ void Scheduler::unscheduleSelector(SEL_SCHEDULE selector, Ref* target) {
             break;
         }
     }
-    dropIfEmpty(record);
+    dropIfEmpty(record);  // may release the target
 }
 
 void Scheduler::unscheduleUpdateForTarget(const Ref* target) {
     Record* record = findRecord(target);
     if (!record || !record->hasUpdate) return;
-    record->hasUpdate = false;
-    for (UpdateEntry& entry : _updates) {
-        if (entry.record == record && !entry.removed) entry.removed = true;
-    }
+    record->hasUpdate = false;  // its entry is stale from now on
     _needsCompaction = true;
-    dropIfEmpty(record);  // may free the record
+    dropIfEmpty(record);  // may release the target
 }
 
 void Scheduler::unscheduleAllForTarget(Ref* target) {
     Record* record = findRecord(target);
     if (!record) return;
     for (Timer& timer : record->timers) timer.removed = true;
-    if (record->hasUpdate) {
-        record->hasUpdate = false;
-        for (UpdateEntry& entry : _updates) {
-            if (entry.record == record) entry.removed = true;
-        }
-    }
+    record->hasUpdate = false;
     _needsCompaction = true;
-    dropIfEmpty(record);  // may free the record
+    dropIfEmpty(record);  // may release the target
 }
 
 void Scheduler::unscheduleAll() {
@@ -121,7 +123,6 @@ void Scheduler::unscheduleAll() {
         record->hasUpdate = false;
         record->dead = true;
     }
-    for (UpdateEntry& entry : _updates) entry.removed = true;
     _needsCompaction = true;
     if (!_updating) compact();
 }
@@ -154,35 +155,47 @@ bool Scheduler::isUpdateScheduled(const Ref* target) const {
 }
 
 void Scheduler::dropIfEmpty(Record* record) {
-    if (record->hasUpdate) return;
+    if (record->dead || record->hasUpdate) return;
     for (const Timer& timer : record->timers) {
         if (!timer.removed) return;
     }
     record->dead = true;
     _needsCompaction = true;
-    if (!_updating) compact();
+    if (_updating) return;  // released when the update is over
+    // The record itself waits for the next compaction; the target goes now.
+    Ref* target = record->target;
+    record->target = nullptr;
+    _byTarget.erase(target);
+    // Without frames (a scheduler driven by hand) nothing else would sweep.
+    if (++_releasedRecords > 16 && _releasedRecords * 2 > _records.size()) compact();
+    target->release();  // may call back in: the lists are consistent
 }
 
 void Scheduler::compact() {
     _needsCompaction = false;
-    std::vector<Ref*> released;
+    _releasedRecords = 0;
     for (Record* record : _records) {
         auto& timers = record->timers;
         timers.erase(std::remove_if(timers.begin(), timers.end(), [](const Timer& t) { return t.removed; }),
                      timers.end());
         for (Timer& timer : timers) timer.addedInUpdate = 0;
     }
-    _updates.erase(std::remove_if(_updates.begin(), _updates.end(),
-                                  [](const UpdateEntry& e) { return e.removed || e.record->dead; }),
+    _updates.erase(std::remove_if(_updates.begin(), _updates.end(), [](const UpdateEntry& e) { return !isLive(e); }),
                    _updates.end());
     for (UpdateEntry& entry : _updates) entry.addedInUpdate = 0;
-    // Entries added during the frame went to the end.
-    std::stable_sort(_updates.begin(), _updates.end(),
-                     [](const UpdateEntry& l, const UpdateEntry& r) { return l.priority < r.priority; });
+    if (_updatesUnsorted) {
+        // Entries added during the frame went to the end.
+        _updatesUnsorted = false;
+        std::stable_sort(_updates.begin(), _updates.end(),
+                         [](const UpdateEntry& l, const UpdateEntry& r) { return l.priority < r.priority; });
+    }
+    std::vector<Ref*> released;
     auto firstDead = std::stable_partition(_records.begin(), _records.end(), [](Record* r) { return !r->dead; });
     for (auto it = firstDead; it != _records.end(); ++it) {
-        _byTarget.erase((*it)->target);
-        released.push_back((*it)->target);
+        if (Ref* target = (*it)->target) {
+            _byTarget.erase(target);
+            released.push_back(target);
+        }
         delete *it;
     }
     _records.erase(firstDead, _records.end());
@@ -198,10 +211,7 @@ void Scheduler::update(float dt) {
 
     for (std::size_t i = 0; i < _updates.size(); ++i) {
         const UpdateEntry entry = _updates[i];
-        if (entry.removed || entry.addedInUpdate == _updateSerial || entry.record->dead ||
-            entry.record->paused) {
-            continue;
-        }
+        if (!isLive(entry) || entry.addedInUpdate == _updateSerial || entry.record->paused) continue;
         entry.target->update(dt);
     }
 

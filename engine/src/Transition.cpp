@@ -84,12 +84,16 @@ void TransitionScene::update(float dt) {
 }
 
 void TransitionScene::finish() {
-    _finished = true;
     unscheduleUpdate();
+    // A newer request took the top of the stack (another transition that now
+    // shows this one as its out scene, a push, a replace): that one decides.
+    Director* director = Director::getInstance();
+    if (!director->isTopScene(this)) return;
+    _finished = true;
     // Left as the scenes would be shown on their own (out may come back by a pop).
     _inScene->setVisible(true);
     _outScene->setVisible(true);
-    Director::getInstance()->replaceScene(_inScene);
+    director->replaceScene(_inScene);
 }
 
 void TransitionScene::progressChanged(float) {}

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -90,6 +91,15 @@ TEST_F(NodeTreeTest, AddChildRefusesNodesThatWouldBreakTheTree) {
     EXPECT_EQ(child->getParent(), parent);
     EXPECT_EQ(other->getChildrenCount(), 0u);
     EXPECT_EQ(parent->getChildrenCount(), 1u);
+
+    // The root of a tree under one of its own descendants would make a loop.
+    Node* grandchild = Node::create();
+    child->addChild(grandchild);
+    grandchild->addChild(parent);
+    child->addChild(parent);
+    EXPECT_EQ(parent->getParent(), nullptr);
+    EXPECT_EQ(grandchild->getChildrenCount(), 0u);
+    EXPECT_EQ(child->getChildrenCount(), 1u);
 }
 
 TEST_F(NodeTreeTest, ParentHoldsChildrenAndRemovingReleasesThem) {
@@ -127,6 +137,55 @@ TEST_F(NodeTreeTest, RemoveAllChildrenDetachesEveryChild) {
     a->release();
     b->release();
 }
+
+// The exit hook of a later child moves a child taken off before it, or adds
+// one: the list holds exactly the nodes whose parent it is, each once.
+struct RemoveAllCase {
+    const char* what;
+    int hook;  // 0: first child to another parent, 1: first child back, 2: a new child
+    std::vector<int> tagsLeft;
+    enum { NONE, OTHER, SAME } parentOfFirst;
+};
+
+class RemoveAllHookTest : public NodeTreeTest, public ::testing::WithParamInterface<RemoveAllCase> {};
+
+TEST_P(RemoveAllHookTest, ListHoldsOnlyItsOwnChildren) {
+    struct Hooked : Node {
+        void onExit() override {
+            Node::onExit();
+            if (onLeave) onLeave();
+        }
+        std::function<void()> onLeave;
+    };
+    const RemoveAllCase& c = GetParam();
+    Node* parent = Node::create();
+    Node* other = Node::create();
+    Node* first = childWithTag(parent, 0, 1);
+    auto* second = new Hooked();
+    second->autorelease();
+    parent->addChild(second, 0, 2);
+    second->onLeave = [&] {
+        if (c.hook == 0) other->addChild(first);
+        if (c.hook == 1) parent->addChild(first);
+        if (c.hook == 2) childWithTag(parent, 0, 3);
+    };
+    parent->onEnter();
+    parent->removeAllChildren();
+
+    EXPECT_EQ(tagsOf(parent), c.tagsLeft) << c.what;
+    for (engine::Ref* child : *parent->getChildren()) {
+        EXPECT_EQ(static_cast<Node*>(child)->getParent(), parent) << c.what;
+    }
+    EXPECT_EQ(other->getChildrenCount(), c.parentOfFirst == RemoveAllCase::OTHER ? 1u : 0u) << c.what;
+    const Node* expectedParent[] = {nullptr, other, parent};
+    EXPECT_EQ(first->getParent(), expectedParent[c.parentOfFirst]) << c.what;
+    parent->onExit();
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, RemoveAllHookTest,
+                         ::testing::Values(RemoveAllCase{"moved to another parent", 0, {}, RemoveAllCase::OTHER},
+                                           RemoveAllCase{"added back", 1, {1}, RemoveAllCase::SAME},
+                                           RemoveAllCase{"a new child", 2, {3}, RemoveAllCase::NONE}));
 
 TEST_F(NodeTreeTest, HooksReachTheSubtreeInTheirOrder) {
     std::vector<std::string> log;

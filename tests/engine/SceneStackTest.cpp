@@ -143,6 +143,55 @@ TEST_F(SceneStackTest, SceneReplacedDuringAFadeLeavesNoSceneEntered) {
     b->release();
 }
 
+// A second fade asked for while the first still runs: the first one's end
+// must not switch to its own scene over the newer request.
+struct FadeOverFadeCase {
+    const char* what;
+    bool push;
+    unsigned scenesAfter;
+};
+
+class FadeOverFadeTest : public SceneStackTest, public ::testing::WithParamInterface<FadeOverFadeCase> {};
+
+TEST_P(FadeOverFadeTest, TheNewerFadeDecidesWhereItEnds) {
+    const FadeOverFadeCase& c = GetParam();
+    auto request = [&](engine::Scene* next) {
+        if (c.push) {
+            director->pushScene(next);
+        } else {
+            director->replaceScene(next);
+        }
+    };
+    director->runWithScene(scene("A"));
+    frames(1, kFrame);
+    LoggingScene* b = scene("B");
+    b->retain();  // to look at them even when they have gone
+    request(engine::TransitionFade::create(1.f, b));
+    frames(10, kFrame);
+    LoggingScene* c2 = scene("C");
+    c2->retain();
+    request(engine::TransitionFade::create(1.f, c2));
+    taken();
+
+    EXPECT_GT(framesUntil("C:entered"), 0) << c.what;
+    frames(100, kFrame);  // well past the end of both fades
+    EXPECT_EQ(director->getRunningScene(), c2) << c.what;
+    EXPECT_TRUE(c2->isRunning()) << c.what;
+    EXPECT_FALSE(b->isRunning()) << c.what;
+    EXPECT_EQ(director->getSceneCount(), c.scenesAfter) << c.what;
+    for (const std::string& line : taken()) {
+        EXPECT_NE(line, "C:exit") << c.what;
+        EXPECT_NE(line, "B:entered") << c.what;
+    }
+    b->release();
+    c2->release();
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, FadeOverFadeTest,
+                         ::testing::Values(FadeOverFadeCase{"replace, then replace again", false, 1u},
+                                           // A, the first fade (left behind, it ends when revealed), C
+                                           FadeOverFadeCase{"push, then push again", true, 3u}));
+
 TEST_F(SceneStackTest, PopToRootCleansTheCoveredScenesAndEntersTheRoot) {
     LoggingScene* root = scene("A");
     director->runWithScene(root);

@@ -210,6 +210,83 @@ TEST_F(SchedulerTest, UpdateScheduledDuringAFrameRunsFromTheNextOne) {
     EXPECT_EQ(added->updates, 1);
 }
 
+// An update taken off and put on again, at another priority, between frames,
+// from another target's update or from its own: once a frame, in the new order.
+TEST_F(SchedulerTest, UpdateScheduledAgainRunsOncePerFrameAtItsNewPriority) {
+    std::vector<char> order;
+    Clock* a = enteredClock();
+    Clock* b = enteredClock();
+    a->onUpdate = [&] { order.push_back('a'); };
+    b->onUpdate = [&] { order.push_back('b'); };
+    a->scheduleUpdateWithPriority(0);
+    b->scheduleUpdateWithPriority(10);
+    runUntil(kFrame);
+    EXPECT_EQ(order, (std::vector<char>{'a', 'b'}));
+
+    order.clear();
+    b->unscheduleUpdate();
+    b->scheduleUpdateWithPriority(-10);
+    runUntil(2 * kFrame);
+    EXPECT_EQ(order, (std::vector<char>{'b', 'a'}));
+
+    // b runs first and moves a before itself: a still runs once this frame.
+    order.clear();
+    b->onUpdate = [&] {
+        order.push_back('b');
+        a->unscheduleUpdate();
+        a->scheduleUpdateWithPriority(-20);
+        b->onUpdate = [&] { order.push_back('b'); };
+    };
+    runUntil(3 * kFrame);
+    EXPECT_EQ(order, (std::vector<char>{'b'})) << "a, put on again during the frame, waits for the next";
+    order.clear();
+    runUntil(4 * kFrame);
+    EXPECT_EQ(order, (std::vector<char>{'a', 'b'}));
+
+    // a takes everything of its own off and puts its update back on.
+    order.clear();
+    a->onUpdate = [&] {
+        order.push_back('a');
+        a->unscheduleAllSelectors();
+        a->scheduleUpdateWithPriority(20);
+        a->onUpdate = [&] { order.push_back('a'); };
+    };
+    runUntil(6 * kFrame);
+    EXPECT_EQ(order, (std::vector<char>{'a', 'b', 'b', 'a'}));
+    EXPECT_EQ(a->updates, 5);
+    EXPECT_EQ(b->updates, 6);
+}
+
+// Many targets dropped one by one outside a frame are each released at once,
+// and the scheduler goes on working for the rest.
+TEST_F(SchedulerTest, TargetsDroppedOutsideAFrameAreReleasedAtOnce) {
+    struct Counter : engine::Ref {
+        void tick(float) { ++ticks; }
+        int ticks = 0;
+    };
+    Scheduler* scheduler = director->getScheduler();
+    std::vector<Counter*> counters;
+    for (int i = 0; i < 100; ++i) {
+        counters.push_back(new Counter());
+        scheduler->scheduleSelector(schedule_sel(Counter::tick), counters.back(), 0.25f, false);
+    }
+    for (int i = 0; i < 90; ++i) {
+        scheduler->unscheduleSelector(schedule_sel(Counter::tick), counters[i]);
+        EXPECT_EQ(counters[i]->getReferenceCount(), 1u) << i;
+        EXPECT_FALSE(scheduler->isScheduled(schedule_sel(Counter::tick), counters[i]));
+    }
+    scheduler->scheduleSelector(schedule_sel(Counter::tick), counters[0], 0.25f, false);
+    director->mainLoop(0.25f);
+    EXPECT_EQ(counters[0]->ticks, 1);
+    EXPECT_EQ(counters[1]->ticks, 0);
+    EXPECT_EQ(counters[95]->ticks, 1);
+    scheduler->unscheduleAll();
+    for (Counter* counter : counters) {
+        EXPECT_EQ(counter->getReferenceCount(), 1u);
+        counter->release();
+    }
+}
+
 TEST_F(SchedulerTest, RunningUnparentedNodeFiresItsTimerAndANodeNeverEnteredWaits) {
     Clock* entered = enteredClock();
     Clock* idle = idleClock();

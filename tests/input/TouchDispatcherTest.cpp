@@ -411,6 +411,30 @@ TEST_F(TouchDispatcherTest, ClaimTouchNeedsARegisteredHandler) {
     EXPECT_FALSE(dispatcher->claimTouch(stranger, nullptr));
 }
 
+// Inside a move: a handler taken off and put on again is registered and may
+// claim; one registered only during the dispatch may not yet.
+TEST_F(TouchDispatcherTest, ClaimInsideADispatchFollowsRegistration) {
+    RecordingHandler* holder = add("holder", 0, false);
+    RecordingHandler* pager = add("pager", 5, true, false);
+    RecordingHandler* newcomer = make("newcomer");
+    bool pagerClaimed = false, newcomerClaimed = true;
+    holder->moved = [&](Touch* touch) {
+        dispatcher->removeDelegate(pager);
+        dispatcher->addTargetedDelegate(pager, 5, true);
+        pagerClaimed = dispatcher->claimTouch(pager, touch);
+        dispatcher->addTargetedDelegate(newcomer, 0, true);
+        newcomerClaimed = dispatcher->claimTouch(newcomer, touch);
+        holder->moved = nullptr;
+    };
+    dispatcher->injectTouchBegan(1, 0, 0);
+    dispatcher->injectTouchMoved(1, 1, 1);
+    EXPECT_TRUE(pagerClaimed);
+    EXPECT_FALSE(newcomerClaimed);
+    take();
+    dispatcher->injectTouchEnded(1, 1, 1);
+    EXPECT_EQ(take(), (CallLog{"holder:ended", "pager:ended"}));
+}
+
 // --- input
 
 TEST_F(TouchDispatcherTest, TouchKeepsStartPreviousAndCurrentLocations) {

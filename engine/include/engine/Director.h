@@ -99,8 +99,13 @@ public:
     void resetForTests();
 
 private:
+    // Asks whether it is still the scene its end would replace.
+    friend class TransitionScene;
+
     Director();
     ~Director() = delete;
+
+    bool isTopScene(const Scene* scene) const { return !_scenes.empty() && _scenes.back() == scene; }
 
     void setNextScene();
     void requestScene(Scene* scene);

@@ -135,7 +135,8 @@ public:
     virtual void onEnterTransitionDidFinish();
     // The scene starts leaving.
     virtual void onExitTransitionDidStart();
-    // Pauses this node's timers and actions, then exits the children.
+    // Pauses this node's timers and actions, unregisters the node from the
+    // touch dispatcher when it is a touch handler, then exits the children.
     virtual void onExit();
     // Stops actions and timers of this node and its subtree.
     virtual void cleanup();

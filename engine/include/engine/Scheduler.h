@@ -75,33 +75,41 @@ private:
         bool removed;
     };
     struct Record {
-        Ref* target;  // retained while the record is listed
+        Ref* target;  // retained while the record is live; null once released
         std::vector<Timer> timers;
         bool hasUpdate = false;
+        unsigned updateSerial = 0;  // tells the record's current update entry from stale ones
         bool paused = false;
-        bool dead = false;  // nothing left; dropped once no update runs
+        bool dead = false;  // nothing left; freed at the next compaction
     };
     struct UpdateEntry {
         Record* record;
         Node* target;
         int priority;
         unsigned addedInUpdate;
-        bool removed;
+        unsigned serial;  // the record's updateSerial when scheduled
     };
 
+    static bool isLive(const UpdateEntry& entry);
     Record* findRecord(const Ref* target) const;
     Record* obtainRecord(Ref* target, bool paused);
     void fireTimers(Record* record, float dt);
-    // Drops records with nothing left (outside `update` only).
+    // Marks a record with nothing left dead; outside `update` its target is
+    // released at once.
     void dropIfEmpty(Record* record);
+    // Sweeps removed timers, stale update entries and dead records; run at
+    // the end of `update` (or when everything goes), so that many removals
+    // cost one pass.
     void compact();
 
     std::vector<Record*> _records;  // order of arrival
-    std::unordered_map<const Ref*, Record*> _byTarget;
+    std::unordered_map<const Ref*, Record*> _byTarget;  // records not yet released
     std::vector<UpdateEntry> _updates;  // by priority, then arrival
     unsigned _updateSerial = 0;
     bool _updating = false;
     bool _needsCompaction = false;
+    bool _updatesUnsorted = false;  // entries added during `update` sit at the end
+    std::size_t _releasedRecords = 0;  // dead records already without target, since the last compaction
 };
 
 }  // namespace engine

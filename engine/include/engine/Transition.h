@@ -17,6 +17,9 @@ namespace engine {
 //    entered a second time), and out is cleaned up unless it stays in the
 //    stack (a push).
 // A transition that is itself replaced before its end exits in and out both.
+// One whose end comes once a newer request has taken its place on top of the
+// stack (a replace, a push, another transition) switches nothing: the newer
+// request decides.
 class TransitionScene : public Scene {
 public:
     ~TransitionScene() override;

@@ -247,7 +247,8 @@ void TouchDispatcher::applyPendingChanges() {
 bool TouchDispatcher::claimTouch(TargetedTouchDelegate* handler, Touch* touch) {
     if (!touch || std::find(_touches.begin(), _touches.end(), touch) == _touches.end()) return false;
     Entry* entry = findEntry(handler);
-    if (!entry || entry->removed) return false;
+    // Removed and registered again in this dispatch: registered, and it keeps its claims.
+    if (!entry || (entry->removed && !entry->reregistered)) return false;
     return entry->addClaim(touch);
 }
 

@@ -8,7 +8,8 @@ class Touch;
 // the moves, the end or the cancel of the touches it claimed.
 //
 // A handler that is also a Ref (every node) is retained while registered,
-// so it stays alive until the dispatch that unregisters it has ended.
+// so it stays alive until the dispatch that unregisters it has ended. A node
+// handler is unregistered when it leaves the tree (Node::onExit).
 class TargetedTouchDelegate {
 public:
     virtual ~TargetedTouchDelegate() = default;

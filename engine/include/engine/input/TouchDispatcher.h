@@ -61,8 +61,9 @@ public:
 
     // --- claims
     // Gives a registered handler a claim on a touch that is down, as if it had
-    // claimed it when it began. False when the handler is not registered, the
-    // touch is not down, or the claim was already held.
+    // claimed it when it began. False when the handler is not registered (or
+    // only registers when the running dispatch ends), the touch is not down,
+    // or the claim was already held.
     bool claimTouch(TargetedTouchDelegate* handler, Touch* touch);
     bool hasClaim(const TargetedTouchDelegate* handler, const Touch* touch) const;
     // Cancels the touches for every handler (see above). Touches that are not
