@@ -2,8 +2,10 @@
 
 #include "bridge/NativeCodeLauncher.h"
 #include "engine/input/EditBox.h"
-#include "model/GameCoreDelegate.h"
+#include "model/CampaignManager.h"
+#include "model/EventManager.h"
 #include "model/FavoriteManager.h"
+#include "model/GameCoreDelegate.h"
 #include "model/Player.h"
 #include "model/TimeManager.h"
 #include "model/WaterBoxManager.h"
@@ -27,12 +29,16 @@ void GameCore::releaseGameCore() {
 
 GameCore::GameCore() {
     _timeManager = new TimeManager();
+    _eventManager = new EventManager();
+    _campaignManager = new CampaignManager();
     _favoriteManager = new FavoriteManager();
     _player = new Player();
 }
 
 GameCore::~GameCore() {
     engine::releaseAndClear(_timeManager);
+    engine::releaseAndClear(_eventManager);
+    engine::releaseAndClear(_campaignManager);
     engine::releaseAndClear(_favoriteManager);
     engine::releaseAndClear(_player);
     engine::releaseAndClear(_waterBoxManager_I);
@@ -52,6 +58,16 @@ void GameCore::initSetUp(JsonMap response) {
     engine::releaseAndClear(_waterBoxManager_I);
     _waterBoxManager_I = new WaterBoxManager();
     _waterBoxManager_I->initData(response);
+    _campaignManager->initData(response);
+    _stackLoginEvents(response);
+}
+
+void GameCore::accessFriend(VisitRow* /*row*/) {
+    _visiting = 1;
+}
+
+void GameCore::accessHome() {
+    _visiting = 0;
 }
 
 int64_t GameCore::nowTimeStamp() const {
@@ -68,6 +84,12 @@ void GameCore::focusInfoCustomWebView() {
 void GameCore::focusEditBox(engine::EditBox* editBox) {
     _focusNativeView = kFocusEditBox;
     _focusEditBox = editBox;
+}
+
+void GameCore::unfocusNativeView() {
+    _focusNativeView = kFocusNone;
+    _focusEditBox = nullptr;
+    event();
 }
 
 void GameCore::hideFocusNativeView() {
@@ -87,10 +109,4 @@ void GameCore::showFocusNativeView() {
 
 void GameCore::successTweet() {
     if (_delegate) _delegate->delegate_successTweet();
-}
-
-void GameCore::observedPushMessage(const std::string& type, const std::string& message) {
-    if (!_delegate) return;
-    if (type != "friend" && type != "message") return;
-    _observedPushMessages.push_back(PushMessage{type, message});
 }
