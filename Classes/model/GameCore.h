@@ -80,9 +80,8 @@ public:
 
     // Every answer with result code 0 passes here before the caller's own
     // handler. It takes out the events that answers report (achievements,
-    // daily missions, like-ranking placements) once the event queue and the
-    // player's achievements exist; until then no answer carries anything the
-    // model keeps from here.
+    // daily missions, like-ranking placements) into the event queue once the
+    // player's achievements and daily missions exist.
     void checkResponseData(JsonMap response);
 
     // Which native view holds the focus: the mailbox's news web view or an
