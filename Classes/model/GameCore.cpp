@@ -2,6 +2,7 @@
 
 #include "bridge/NativeCodeLauncher.h"
 #include "engine/input/EditBox.h"
+#include "model/GameCoreDelegate.h"
 #include "model/FavoriteManager.h"
 #include "model/Player.h"
 #include "model/TimeManager.h"
@@ -82,4 +83,14 @@ void GameCore::hideFocusNativeView() {
 
 void GameCore::showFocusNativeView() {
     if (_focusNativeView == kFocusInfoCustomWebView) dovunative::NativeCodeLauncher::showCustomWebView();
+}
+
+void GameCore::successTweet() {
+    if (_delegate) _delegate->delegate_successTweet();
+}
+
+void GameCore::observedPushMessage(const std::string& type, const std::string& message) {
+    if (!_delegate) return;
+    if (type != "friend" && type != "message") return;
+    _observedPushMessages.push_back(PushMessage{type, message});
 }

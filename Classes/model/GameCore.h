@@ -1,6 +1,8 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
+#include <vector>
 
 #include "engine/Ref.h"
 #include "network/JsonMap.h"
@@ -10,6 +12,7 @@ class EditBox;
 }
 
 class FavoriteManager;
+class GameCoreDelegate;
 class Player;
 class TimeManager;
 class WaterBoxManager;
@@ -27,6 +30,12 @@ public:
     static GameCore* existingGameCore();
     // Releases the core, when there is one; the next sharedGameCore builds anew.
     static void releaseGameCore();
+
+    // The showing aquarium scene, not retained. A scene registers itself once
+    // it has entered and clears the registration when it goes while still
+    // registered; calls to the scene are skipped while none is registered.
+    void setDelegate(GameCoreDelegate* delegate) { _delegate = delegate; }
+    GameCoreDelegate* getDelegate() const { return _delegate; }
 
     virtual Player* getPlayer();
     virtual FavoriteManager* getFavoriteManager();
@@ -61,6 +70,35 @@ public:
     // Web view: the host shows it again. An edit box stays closed.
     void showFocusNativeView();
 
+    // The host reports a posted share: the scene is told.
+    void successTweet();
+
+    // The host left the app for something of its own (a purchase, a share, a
+    // page): the next return to the foreground does not reload. The scenes'
+    // foreground handlers read the flag, skip one reload and clear it.
+    void changeStatusToInvalidForegroundRequest() { _invalidForegroundRequest = true; }
+    void changeStatusToValidForegroundRequest() { _invalidForegroundRequest = false; }
+    bool canForegroundRequest() const { return !_invalidForegroundRequest; }
+
+    // An incoming push message from the host. Types "friend" and "message"
+    // are for the player while a scene is registered; any other type, and
+    // every push before a scene registered, is dropped.
+    void observedPushMessage(const std::string& type, const std::string& message);
+    // Until the event queue exists, the accepted push messages are only kept
+    // here, oldest first.
+    struct PushMessage {
+        std::string type;
+        std::string message;
+    };
+    const std::vector<PushMessage>& getObservedPushMessages() const { return _observedPushMessages; }
+
+    // Store purchase posting (GameCoreReceipt.cpp). A purchase the host's
+    // store charged is kept in the record store as pending until the game
+    // server accepted it, so it survives failures and restarts.
+    void checkReceiptForAndroid(const std::string& purchaseData, const std::string& signature);
+    // A purchase is pending: both its data and its signature are stored.
+    bool existOldReceipt() const;
+
 protected:
     GameCore();
     ~GameCore() override;
@@ -74,4 +112,7 @@ private:
     WaterBoxManager* _waterBoxManager_I = nullptr;
     int _focusNativeView = kFocusNone;
     engine::EditBox* _focusEditBox = nullptr;  // not retained
+    bool _invalidForegroundRequest = false;
+    GameCoreDelegate* _delegate = nullptr;  // not retained
+    std::vector<PushMessage> _observedPushMessages;
 };
