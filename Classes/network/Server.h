@@ -68,6 +68,17 @@ public:
     // Switches push messages on or off.
     bool toggleTokenEnable(engine::Ref* target, JsonHandler callfuncJson);
 
+    // Like commands (ServerLikeCommands.cpp) ----------------------------
+
+    // What the like screen shows, telling the server the generation times of
+    // the rows held and the newest like counted.
+    bool favoritePage(engine::Ref* target, JsonHandler callfuncJson, ErrorHandler callfuncErrorJson,
+                      RequestHandler offlineSelector);
+    // One like for the visited friend's aquarium, proved by the account
+    // secret; without the secret the queue is cleared and the reboot verdict
+    // given, and nothing is sent.
+    bool favorite(int memberId, int waterBoxId, engine::Ref* target, JsonHandler callfuncJson);
+
     // The frame of every command operation ------------------------------
 
     // Step 1 of every command: true when the host reports the network

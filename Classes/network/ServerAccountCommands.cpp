@@ -1,6 +1,4 @@
 // The account and sign-in commands of the server client.
-#include <cstdio>
-
 #include "Util/WindowUtility.h"
 #include "bridge/KeychainEntries.h"
 #include "bridge/NativeCodeKeychain.h"
@@ -19,9 +17,13 @@
 #include "network/CustomHttpRequest.h"
 #include "network/DeviceCore.h"
 #include "network/RequestDictionary.h"
+#include "network/RequestValues.h"
 #include "network/Server.h"
 
 namespace {
+
+using RequestValues::formatInt;
+using RequestValues::formatPosition;
 
 // Reload-style commands: no failure message, and a transport failure offline goes to the caller's handler.
 void sendQuietlyWithOfflineHandler(CustomHttpRequest* request, engine::Ref* target, RequestHandler offlineSelector) {
@@ -31,18 +33,6 @@ void sendQuietlyWithOfflineHandler(CustomHttpRequest* request, engine::Ref* targ
         request->setOfflineSelector(offlineSelector);
     }
     Server::sharedServer()->_send(request);
-}
-
-std::string formatInt(int value) {
-    char text[16];
-    std::snprintf(text, sizeof text, "%d", value);
-    return text;
-}
-
-std::string formatPosition(double value) {
-    char text[64];
-    std::snprintf(text, sizeof text, "%.3f", value);
-    return text;
 }
 
 std::string textOf(engine::String* text) {

@@ -1,0 +1,35 @@
+#pragma once
+// Small steps that several command operations share.
+
+#include <string>
+
+#include "bridge/KeychainEntries.h"
+#include "bridge/NativeCodeKeychain.h"
+#include "network/CustomHttpRequest.h"
+
+namespace ServerCommandHelpers {
+
+// A transport failure counted as "no network" goes to the caller's handler
+// on the caller's target instead of the no-network message; without a
+// handler the default stays.
+inline void useCallerOfflineHandler(CustomHttpRequest* request, engine::Ref* target, RequestHandler offlineSelector) {
+    if (!target || !offlineSelector) return;
+    request->setOfflineTarget(target);
+    request->setOfflineSelector(offlineSelector);
+}
+
+// The same for a transfer that failed after more than a few seconds.
+inline void useCallerTimeoutHandler(CustomHttpRequest* request, engine::Ref* target, RequestHandler timeoutSelector) {
+    if (!target || !timeoutSelector) return;
+    request->setTimeoutTarget(target);
+    request->setTimeoutSelector(timeoutSelector);
+}
+
+// The account secret the server issued, as the keychain holds it; empty
+// when the entry is missing.
+inline std::string accountSecret() {
+    if (!dovunative::NativeCodeKeychain::existKey(KeychainEntries::kAccountSecret)) return std::string();
+    return dovunative::NativeCodeKeychain::selectData(KeychainEntries::kAccountSecret);
+}
+
+}  // namespace ServerCommandHelpers
