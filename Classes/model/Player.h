@@ -5,12 +5,22 @@
 #include "engine/Ref.h"
 #include "network/JsonMap.h"
 
+class Achievement;
+class DailyMission;
+
 // The account state of one player. So far it holds the account id, code and
-// name and the daily friend-deletion counters; the rest of the account joins it
-// with the account model.
+// name, the achievements and daily missions and the daily friend-deletion
+// counters; the rest of the account joins it with the account model.
 class Player : public engine::Ref {
 public:
-    Player() = default;
+    Player();
+    ~Player() override;
+    Player(const Player&) = delete;
+    Player& operator=(const Player&) = delete;
+
+    // Owned; they live as long as the player.
+    virtual Achievement* getAchievement() { return _achievement; }
+    virtual DailyMission* getDailyMission() { return _dailyMission; }
 
     // The member id; 0 before sign-up.
     virtual int getId() const { return _id; }
@@ -27,12 +37,21 @@ public:
     virtual int getFriendDeleteTodayMaxCount() const { return _friendDeleteTodayMaxCount; }
     virtual int getFriendDeleteTodayCount() const { return _friendDeleteTodayCount; }
 
-    // Fills the account from a player-data answer. For now only "fdtc" and
-    // "fdtmc" are read; a missing key, or one that is not a number, leaves its
-    // counter as it was.
+    // Fills the account from a player-data answer. For now the achievements,
+    // the daily missions, "fdtc" and "fdtmc" are read; a missing key, or one
+    // of another type, leaves its value as it was.
     void initPlayerData(JsonMap response, bool isFriend);
 
+    // The achievements, passed on to Achievement.
+    bool isClearedAchievement(int achievementId) const;
+    bool isReceivedAchievement(int achievementId) const;
+    void clearAchievement(int achievementId);
+    int countClearAchievement() const;
+    void receivedAchievement(int achievementId);
+
 private:
+    Achievement* _achievement = nullptr;
+    DailyMission* _dailyMission = nullptr;
     int _id = 0;
     std::string _code;
     std::string _name;
