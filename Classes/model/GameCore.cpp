@@ -2,6 +2,7 @@
 
 #include "bridge/NativeCodeLauncher.h"
 #include "engine/input/EditBox.h"
+#include "model/AtlasManager.h"
 #include "model/GameCoreDelegate.h"
 #include "model/FavoriteManager.h"
 #include "model/Player.h"
@@ -27,12 +28,14 @@ void GameCore::releaseGameCore() {
 
 GameCore::GameCore() {
     _timeManager = new TimeManager();
+    _atlasManager = new AtlasManager();
     _favoriteManager = new FavoriteManager();
     _player = new Player();
 }
 
 GameCore::~GameCore() {
     engine::releaseAndClear(_timeManager);
+    engine::releaseAndClear(_atlasManager);
     engine::releaseAndClear(_favoriteManager);
     engine::releaseAndClear(_player);
     engine::releaseAndClear(_waterBoxManager_I);

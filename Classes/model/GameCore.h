@@ -11,6 +11,7 @@ namespace engine {
 class EditBox;
 }
 
+class AtlasManager;
 class FavoriteManager;
 class GameCoreDelegate;
 class Player;
@@ -38,6 +39,8 @@ public:
     GameCoreDelegate* getDelegate() const { return _delegate; }
 
     virtual Player* getPlayer();
+    // The live number labels of the player's own values.
+    virtual AtlasManager* getAtlasManager() { return _atlasManager; }
     virtual FavoriteManager* getFavoriteManager();
     // The player's own aquariums; none until set-up.
     virtual WaterBoxManager* getWaterBoxManager_I() { return _waterBoxManager_I; }
@@ -58,6 +61,15 @@ public:
     // player's achievements exist; until then no answer carries anything the
     // model keeps from here.
     void checkResponseData(JsonMap response);
+
+    // Where the experience that crossed a level line was gained: food mode, or
+    // cleaning mode (dirt and drops); any value but food counts as cleaning.
+    enum levelup_type { LEVELUP_TYPE_FOOD = 0, LEVELUP_TYPE_CLEAN = 1 };
+    // Experience gained in play crossed a level line (the level is already
+    // raised): the scene is told that a level-up starts. Asking the server for
+    // the level-up answer and showing its board join with the level-up
+    // commands (GameCoreLevelup.cpp).
+    void levelup(levelup_type type);
 
     // Which native view holds the focus: the mailbox's news web view or an
     // edit box that is being typed in. A running network indicator hides it.
@@ -107,6 +119,7 @@ private:
     enum { kFocusNone = 0, kFocusInfoCustomWebView = 1, kFocusEditBox = 2 };
 
     TimeManager* _timeManager = nullptr;
+    AtlasManager* _atlasManager = nullptr;
     Player* _player = nullptr;
     FavoriteManager* _favoriteManager = nullptr;
     WaterBoxManager* _waterBoxManager_I = nullptr;

@@ -3,15 +3,19 @@
 #include <string>
 
 #include "engine/Ref.h"
+#include "model/PlayerLevelDelegate.h"
 #include "network/JsonMap.h"
 
 class Achievement;
 class DailyMission;
+class Money;
+class PlayerLevel;
 
 // The account state of one player. So far it holds the account id, code and
-// name, the achievements and daily missions and the daily friend-deletion
-// counters; the rest of the account joins it with the account model.
-class Player : public engine::Ref {
+// name, level and experience, money, the achievements and daily missions and
+// the daily friend-deletion counters; the rest of the account joins it with
+// the account model.
+class Player : public engine::Ref, public PlayerLevelDelegate {
 public:
     Player();
     ~Player() override;
@@ -19,6 +23,7 @@ public:
     Player& operator=(const Player&) = delete;
 
     // Owned; they live as long as the player.
+    virtual PlayerLevel* getPlayerLevel() { return _playerLevel; }
     virtual Achievement* getAchievement() { return _achievement; }
     virtual DailyMission* getDailyMission() { return _dailyMission; }
 
@@ -37,10 +42,28 @@ public:
     virtual int getFriendDeleteTodayMaxCount() const { return _friendDeleteTodayMaxCount; }
     virtual int getFriendDeleteTodayCount() const { return _friendDeleteTodayCount; }
 
-    // Fills the account from a player-data answer. For now the achievements,
-    // the daily missions, "fdtc" and "fdtmc" are read; a missing key, or one
-    // of another type, leaves its value as it was.
+    // Fills the account from a player-data answer. For now the total
+    // experience, the money, the achievements, the daily missions, "fdtc" and
+    // "fdtmc" are read; a missing key, or one of another type, leaves its value
+    // as it was.
     void initPlayerData(JsonMap response, bool isFriend);
+
+    // Level and experience of the level holder. The experience shown is the
+    // part of the total within the level (never beyond the last level line),
+    // against the level's span.
+    int getLevel() const;
+    int getTotalExperience() const;
+    int getExperience() const;
+    int getNextLevelExperience() const;
+
+    // Coins and diamonds shown and spent are free plus purchased.
+    int getGold() const;
+    int getDiamond() const;
+    int getGoldTicket() const;
+    int getBuyGold() const;
+    int getSystemGold() const;
+    int getBuyDiamond() const;
+    int getSystemDiamond() const;
 
     // The achievements, passed on to Achievement.
     bool isClearedAchievement(int achievementId) const;
@@ -50,6 +73,8 @@ public:
     void receivedAchievement(int achievementId);
 
 private:
+    Money* _money = nullptr;
+    PlayerLevel* _playerLevel = nullptr;
     Achievement* _achievement = nullptr;
     DailyMission* _dailyMission = nullptr;
     int _id = 0;

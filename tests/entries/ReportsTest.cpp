@@ -18,6 +18,7 @@ namespace {
 // The showing scene, as the game core sees it.
 class ShareListener : public GameCoreDelegate {
 public:
+    void delegate_startLevelup() override {}
     void delegate_successTweet() override { ++sharesPosted; }
     int sharesPosted = 0;
 };

@@ -5,6 +5,11 @@
 
 #include <string>
 
+#include "Util/WindowUtility.h"
+#include "draw/DrawTestSupport.h"
+#include "engine/resources/FileUtils.h"
+#include "model/GameCore.h"
+#include "model/GameCoreDelegate.h"
 #include "network/JsonMap.h"
 
 namespace modeltest {
@@ -20,5 +25,36 @@ inline JsonMap answer(const std::string& text) {
     }
     return value.get<picojson::object>();
 }
+
+// The showing scene as the game core sees it.
+class RecordingScene : public GameCoreDelegate {
+public:
+    void delegate_startLevelup() override { ++levelupsStarted; }
+    void delegate_successTweet() override {}
+    int levelupsStarted = 0;
+};
+
+// An empty engine reading the repository's app package with HD art, and a
+// new game core for every case.
+class ModelTest : public draw_test::DrawTest {
+protected:
+    void SetUp() override {
+        DrawTest::SetUp();
+        GameCore::releaseGameCore();
+        WindowUtility::calculateDisplayScale(1136.f, 640.f);
+        engine::FileUtils* files = engine::FileUtils::getInstance();
+        files->setPackagePath(REPO_SOURCE_DIR "/Resources");
+        files->setSearchPaths({"images", "images/common", "images/common/hd", "images/common/hd/atlas"});
+        files->purgeCachedEntries();
+    }
+    void TearDown() override {
+        GameCore::releaseGameCore();
+        WindowUtility::calculateDisplayScale(960.f, 640.f);
+        engine::FileUtils::destroyInstance();
+        DrawTest::TearDown();
+    }
+
+    GameCore* core() { return GameCore::sharedGameCore(); }
+};
 
 }  // namespace modeltest
