@@ -4,8 +4,13 @@
 #include <cstdint>
 #include <limits>
 
+#include "engine/Array.h"
 #include "model/Achievement.h"
 #include "model/DailyMission.h"
+#include "model/FriendHolder.h"
+#include "model/FriendRow.h"
+#include "model/InfoHolder.h"
+#include "model/InfoRow.h"
 #include "model/Money.h"
 #include "model/PlayerLevel.h"
 
@@ -21,12 +26,16 @@ int sumOfParts(int free, int purchased) {
 }  // namespace
 
 Player::Player()
-    : _money(new Money()),
+    : _friendHolder(new FriendHolder()),
+      _money(new Money()),
       _playerLevel(new PlayerLevel(this)),
       _achievement(new Achievement()),
-      _dailyMission(new DailyMission()) {}
+      _dailyMission(new DailyMission()),
+      _infoHolder(new InfoHolder()) {}
 
 Player::~Player() {
+    engine::releaseAndClear(_friendHolder);
+    engine::releaseAndClear(_infoHolder);
     engine::releaseAndClear(_money);
     engine::releaseAndClear(_playerLevel);
     engine::releaseAndClear(_achievement);
@@ -42,10 +51,20 @@ void Player::initPlayerData(JsonMap response, bool /*isFriend*/) {
     if (readJsonInt(response, "diamond", amount)) _money->setDiamond(amount);
     if (readJsonInt(response, "purchase_diamond", amount)) _money->setBuyDiamond(amount);
     if (readJsonInt(response, "gold_ticket", amount)) _money->setGoldTicket(amount);
+    for (engine::Ref* row : *FriendHolder::createRowset(response)) _friendHolder->addRow(static_cast<FriendRow*>(row));
+    for (engine::Ref* row : *InfoHolder::createRowset(response)) _infoHolder->addRow(static_cast<InfoRow*>(row));
     _achievement->setupData(response);
     _dailyMission->setupData(response);
     readJsonInt(response, "fdtc", _friendDeleteTodayCount);
     readJsonInt(response, "fdtmc", _friendDeleteTodayMaxCount);
+}
+
+void Player::setInfoHolder(InfoHolder* infoHolder) {
+    if (infoHolder) engine::assignRetained(_infoHolder, infoHolder);
+}
+
+engine::Array* Player::getAllFriends() {
+    return _friendHolder->getRowset();
 }
 
 bool Player::isClearedAchievement(int achievementId) const {

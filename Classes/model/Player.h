@@ -6,15 +6,20 @@
 #include "model/PlayerLevelDelegate.h"
 #include "network/JsonMap.h"
 
+namespace engine {
+class Array;
+}
 class Achievement;
 class DailyMission;
+class FriendHolder;
+class InfoHolder;
 class Money;
 class PlayerLevel;
 
 // The account state of one player. So far it holds the account id, code and
-// name, level and experience, money, the achievements and daily missions and
-// the daily friend-deletion counters; the rest of the account joins it with
-// the account model.
+// name, level and experience, money, the friend and mailbox rows, the
+// achievements and daily missions and the daily friend-deletion counters; the
+// rest of the account joins it with the account model.
 class Player : public engine::Ref, public PlayerLevelDelegate {
 public:
     Player();
@@ -26,6 +31,9 @@ public:
     virtual PlayerLevel* getPlayerLevel() { return _playerLevel; }
     virtual Achievement* getAchievement() { return _achievement; }
     virtual DailyMission* getDailyMission() { return _dailyMission; }
+    // The mailbox rows; the holder made with the player. A null holder is refused.
+    virtual InfoHolder* getInfoHolder() { return _infoHolder; }
+    virtual void setInfoHolder(InfoHolder* infoHolder);
 
     // The member id; 0 before sign-up.
     virtual int getId() const { return _id; }
@@ -43,10 +51,13 @@ public:
     virtual int getFriendDeleteTodayCount() const { return _friendDeleteTodayCount; }
 
     // Fills the account from a player-data answer. For now the total
-    // experience, the money, the achievements, the daily missions, "fdtc" and
-    // "fdtmc" are read; a missing key, or one of another type, leaves its value
-    // as it was.
+    // experience, the money, the friend and mailbox rows (appended to those
+    // held), the achievements, the daily missions, "fdtc" and "fdtmc" are
+    // read; a missing key, or one of another type, leaves its value as it was.
     void initPlayerData(JsonMap response, bool isFriend);
+
+    // Every friend row, of every relation state: the holder's own array.
+    engine::Array* getAllFriends();
 
     // Level and experience of the level holder. The experience shown is the
     // part of the total within the level (never beyond the last level line),
@@ -73,10 +84,12 @@ public:
     void receivedAchievement(int achievementId);
 
 private:
+    FriendHolder* _friendHolder = nullptr;
     Money* _money = nullptr;
     PlayerLevel* _playerLevel = nullptr;
     Achievement* _achievement = nullptr;
     DailyMission* _dailyMission = nullptr;
+    InfoHolder* _infoHolder = nullptr;
     int _id = 0;
     std::string _code;
     std::string _name;
