@@ -10,7 +10,6 @@
 #include "Util/MessageObject.h"
 #include "Util/ModalBackdrop.h"
 #include "Util/PNAtlas.h"
-#include "Util/PurchaseCatalogue.h"
 #include "Util/WindowUtility.h"
 #include "bridge/GameApp.h"
 #include "bridge/NativeCodeAD.h"
@@ -23,6 +22,8 @@
 #include "engine/draw/LabelTTF.h"
 #include "engine/draw/Sprite.h"
 #include "engine/resources/SpriteFrameCache.h"
+#include "fish/Fish.h"
+#include "item/Item.h"
 #include "shop/ExpShopListBoard.h"
 #include "shop/ShopProduct.h"
 
@@ -174,21 +175,17 @@ void MessageLayer::showConfirmMessage(const std::string& text, engine::Ref* targ
 void MessageLayer::showConfirmBuyDiamondFish(int fishType, int count, engine::Ref* target,
                                              engine::SEL_CallFuncO okSelector, engine::SEL_CallFuncO cancelSelector) {
     _openPurchaseBoard(false);
-    if (const PurchaseCatalogue* catalogue = PurchaseCatalogue::installed()) {
-        _addGoodsPicture(catalogue->fishShopThumbnailFile(fishType), 0);
-        _addPrice(static_cast<long long>(count) * catalogue->fishBuyDiamond(fishType));
-    }
+    _addGoodsPicture(Fish::shopThumbnailFile(fishType), 0);
+    _addPrice(static_cast<long long>(count) * Fish::buyDiamond(fishType));
     _finishPurchaseBoard(target, okSelector, cancelSelector);
 }
 
 void MessageLayer::showConfirmBuyDiamondItem(int itemType, int count, engine::Ref* target,
                                              engine::SEL_CallFuncO okSelector, engine::SEL_CallFuncO cancelSelector) {
     _openPurchaseBoard(false);
-    if (const PurchaseCatalogue* catalogue = PurchaseCatalogue::installed()) {
-        const float lowerBy = itemType == kLowIconItemType ? WindowUtility::resizeY(kLowIconLowerBy) : 0.f;
-        _addGoodsPicture(catalogue->itemShopThumbnailFile(itemType), lowerBy);
-        _addPrice(static_cast<long long>(count) * catalogue->itemBuyDiamond(itemType));
-    }
+    const float lowerBy = itemType == kLowIconItemType ? WindowUtility::resizeY(kLowIconLowerBy) : 0.f;
+    _addGoodsPicture(Item::shopThumbnailFile(itemType), lowerBy);
+    _addPrice(static_cast<long long>(count) * Item::buyDiamond(itemType));
     _finishPurchaseBoard(target, okSelector, cancelSelector);
 }
 
@@ -204,15 +201,13 @@ void MessageLayer::showConfirmBuyGoldTicket(ShopProduct* product, engine::Ref* t
                                             engine::SEL_CallFuncO cancelSelector) {
     if (!product) return;
     _openPurchaseBoard(true);
-    if (const PurchaseCatalogue* catalogue = PurchaseCatalogue::installed()) {
-        const int type = product->getType();
-        if (product->getMode() == ShopProduct::MODE_FISH) {
-            _addGoodsPicture(catalogue->fishShopThumbnailFileG(type), 0);
-            _addPrice(catalogue->fishBuyGoldTicket(type));
-        } else {
-            _addGoodsPicture(catalogue->itemShopThumbnailFile(type), 0);
-            _addPrice(catalogue->itemBuyGoldTicket(type));
-        }
+    const int type = product->getType();
+    if (product->getMode() == ShopProduct::MODE_FISH) {
+        _addGoodsPicture(Fish::shopThumbnailFileG(type), 0);
+        _addPrice(Fish::buyGoldTicket(type));
+    } else {
+        _addGoodsPicture(Item::shopThumbnailFile(type), 0);
+        _addPrice(Item::buyGoldTicket(type));
     }
     _finishPurchaseBoard(target, okSelector, cancelSelector);
 }
@@ -396,8 +391,8 @@ void MessageLayer::_openPurchaseBoard(bool gold) {
     _showOnTop(_purchaseBoard);
 }
 
-void MessageLayer::_addGoodsPicture(const std::string& frameName, float lowerBy) {
-    if (frameName.empty()) return;
+void MessageLayer::_addGoodsPicture(const char* frameName, float lowerBy) {
+    if (!*frameName) return;
     engine::Sprite* picture = engine::Sprite::createWithSpriteFrameName(frameName);
     if (!picture) return;
     const engine::Size size = _purchaseBoard->getContentSize();

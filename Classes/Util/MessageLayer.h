@@ -92,7 +92,7 @@ private:
     void _openAnimationEnded(engine::Node* board);
 
     void _openPurchaseBoard(bool gold);
-    void _addGoodsPicture(const std::string& frameName, float lowerBy);
+    void _addGoodsPicture(const char* frameName, float lowerBy);
     void _addExpPicture(int no);
     void _addPrice(long long price);
     void _finishPurchaseBoard(engine::Ref* target, engine::SEL_CallFuncO okSelector,

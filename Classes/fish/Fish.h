@@ -1,8 +1,8 @@
 #pragma once
 
-// The fish base class. So far only the identity types that the image
-// downloader and the sheet names use; the class itself comes with the fish
-// family.
+// The fish base class. So far the identity types and the static catalogue of
+// the species (picture names and prices); the fish object itself comes with
+// the fish family.
 class Fish {
 public:
     // The species, 1 to 224.
@@ -11,4 +11,41 @@ public:
     typedef int FISH_RANK;
     // 0 normal, 1 gold.
     typedef int FISH_KIND_TYPE;
+    // A column of the price table: 0 buy price in coins, 1 buy price in
+    // diamonds, 2 gold-ticket price of the gold kind, 3 sell price of a
+    // full-grown normal fish, 4 that of a gold one, 5 the player level from
+    // which the species is sold, 6 minutes to full growth.
+    typedef int PARAMS_TYPE;
+    // Which picture a name stands for: 0 shop icon, 1 shop name, 2 fish-window
+    // icon, 3 its rare variant, 4 fish-window name, 5 shop icon rare, 6 shop
+    // icon gold, 7 shop name gold, 8 fish-window icon gold, 9 fish-window name
+    // gold, 10 fish-window icon super-rare, 11 shop icon super-rare.
+    typedef int THUMBNAIL_TYPE;
+
+    // The sprite-frame name of a species' picture, or "" for a species outside
+    // 1 to 224 or a picture the species has no name for. The text lives for
+    // the whole run.
+    static const char* thumbnailFile(FISH_TYPE type, THUMBNAIL_TYPE thumbnail);
+    static const char* shopThumbnailFile(FISH_TYPE type);
+    static const char* shopNameFile(FISH_TYPE type);
+    static const char* fishWindowThumbnailFile(FISH_TYPE type);
+    static const char* fishWindowThumbnailRareFile(FISH_TYPE type);
+    static const char* fishWindowNameFile(FISH_TYPE type);
+    static const char* sellThumbnailRareFile(FISH_TYPE type);
+    static const char* shopThumbnailFileG(FISH_TYPE type);
+    static const char* shopNameFileG(FISH_TYPE type);
+    static const char* fishWindowThumbnailFileG(FISH_TYPE type);
+    static const char* fishWindowNameFileG(FISH_TYPE type);
+    static const char* fishWindowThumbnailSRareFile(FISH_TYPE type);
+    static const char* sellThumbnailSRareFile(FISH_TYPE type);
+
+    // A value of the species' price row; 0 for a species or column out of range.
+    static int params(FISH_TYPE type, PARAMS_TYPE column);
+    static int buyPrice(FISH_TYPE type);
+    static int buyDiamond(FISH_TYPE type);
+    static int buyGoldTicket(FISH_TYPE type);
+    static int sellPrice(FISH_TYPE type);
+    static int sellGoldTicket(FISH_TYPE type);
+    static int buyPossibleLevel(FISH_TYPE type);
+    static int growTimeMinute(FISH_TYPE type);
 };

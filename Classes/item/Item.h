@@ -6,15 +6,35 @@ namespace engine {
 class Sprite;
 }
 
-// The base of every interior item. So far only its identity, its size step
-// and its sprite; placement, edit focus and the catalogue come with the item
-// family. Species classes set the type and the sprite.
+// The base of every interior item. So far its identity, its size step, its
+// sprite and the static catalogue of the item types (prices, level, shop
+// pictures); placement and edit focus come with the item family. Species
+// classes set the type and the sprite.
 class Item : public engine::Ref {
 public:
     // The item type, 1 to 316.
     typedef int ITEM_TYPE;
     // 1 = 0.7, 2 = 0.85, 3 = 1.0 of the perspective scale.
     typedef int SCALE_TYPE;
+    // A column of the price table: 0 coin price, 1 diamond price, 2 sell price
+    // in coins, 3 player level needed to buy, 4 gold-ticket price.
+    typedef int PARAMS_TYPE;
+    // Which shop picture thumbnailFile names: 0 the icon, 1 the name picture.
+    typedef int THUMBNAIL_TYPE;
+
+    // A value of the type's price row; 0 for a type or column out of range.
+    static int params(ITEM_TYPE type, PARAMS_TYPE column);
+    static int buyPrice(ITEM_TYPE type);
+    static int buyDiamond(ITEM_TYPE type);
+    static int sellPrice(ITEM_TYPE type);
+    static int buyPossibleLevel(ITEM_TYPE type);
+    // Non-zero only for the four fish figures.
+    static int buyGoldTicket(ITEM_TYPE type);
+    // The sprite-frame name of the type's shop picture in the shop's icon or
+    // name sheet; "" for a type or picture out of range. Constant program data.
+    static const char* thumbnailFile(ITEM_TYPE type, THUMBNAIL_TYPE thumbnail);
+    static const char* shopThumbnailFile(ITEM_TYPE type);
+    static const char* shopNameFile(ITEM_TYPE type);
 
     Item() = default;
     ~Item() override;

@@ -3,8 +3,10 @@
 #include "bridge/NativeCodeLauncher.h"
 #include "engine/input/EditBox.h"
 #include "model/AtlasManager.h"
-#include "model/GameCoreDelegate.h"
+#include "model/CampaignManager.h"
+#include "model/EventManager.h"
 #include "model/FavoriteManager.h"
+#include "model/GameCoreDelegate.h"
 #include "model/Player.h"
 #include "model/TimeManager.h"
 #include "model/WaterBoxManager.h"
@@ -29,6 +31,8 @@ void GameCore::releaseGameCore() {
 GameCore::GameCore() {
     _timeManager = new TimeManager();
     _atlasManager = new AtlasManager();
+    _eventManager = new EventManager();
+    _campaignManager = new CampaignManager();
     _favoriteManager = new FavoriteManager();
     _player = new Player();
 }
@@ -36,6 +40,8 @@ GameCore::GameCore() {
 GameCore::~GameCore() {
     engine::releaseAndClear(_timeManager);
     engine::releaseAndClear(_atlasManager);
+    engine::releaseAndClear(_eventManager);
+    engine::releaseAndClear(_campaignManager);
     engine::releaseAndClear(_favoriteManager);
     engine::releaseAndClear(_player);
     engine::releaseAndClear(_waterBoxManager_I);
@@ -55,6 +61,16 @@ void GameCore::initSetUp(JsonMap response) {
     engine::releaseAndClear(_waterBoxManager_I);
     _waterBoxManager_I = new WaterBoxManager();
     _waterBoxManager_I->initData(response);
+    _campaignManager->initData(response);
+    _stackLoginEvents(response);
+}
+
+void GameCore::accessFriend(VisitRow* /*row*/) {
+    _visiting = 1;
+}
+
+void GameCore::accessHome() {
+    _visiting = 0;
 }
 
 int64_t GameCore::nowTimeStamp() const {
@@ -71,6 +87,12 @@ void GameCore::focusInfoCustomWebView() {
 void GameCore::focusEditBox(engine::EditBox* editBox) {
     _focusNativeView = kFocusEditBox;
     _focusEditBox = editBox;
+}
+
+void GameCore::unfocusNativeView() {
+    _focusNativeView = kFocusNone;
+    _focusEditBox = nullptr;
+    event();
 }
 
 void GameCore::hideFocusNativeView() {
@@ -90,10 +112,4 @@ void GameCore::showFocusNativeView() {
 
 void GameCore::successTweet() {
     if (_delegate) _delegate->delegate_successTweet();
-}
-
-void GameCore::observedPushMessage(const std::string& type, const std::string& message) {
-    if (!_delegate) return;
-    if (type != "friend" && type != "message") return;
-    _observedPushMessages.push_back(PushMessage{type, message});
 }

@@ -2,7 +2,6 @@
 
 #include <cstdint>
 #include <string>
-#include <vector>
 
 #include "engine/Ref.h"
 #include "network/JsonMap.h"
@@ -12,16 +11,19 @@ class EditBox;
 }
 
 class AtlasManager;
+class CampaignManager;
+class EventManager;
 class FavoriteManager;
 class GameCoreDelegate;
 class Player;
 class TimeManager;
+class VisitRow;
 class WaterBoxManager;
 
 // The root of the game model: a singleton made on first use, thrown away
 // whole at every sign-in and sign-up. So far it owns the game clock, the
-// player, the like data and the player's aquariums; the event queue and the
-// friend visit join it later.
+// event queue, the campaigns, the like data, the player and the player's
+// aquariums; the friend's model joins it with the visit.
 class GameCore : public engine::Ref {
 public:
     // The core, built on first use and after every release.
@@ -41,6 +43,8 @@ public:
     virtual Player* getPlayer();
     // The live number labels of the player's own values.
     virtual AtlasManager* getAtlasManager() { return _atlasManager; }
+    virtual EventManager* getEventManager() { return _eventManager; }
+    virtual CampaignManager* getCampaignManager() { return _campaignManager; }
     virtual FavoriteManager* getFavoriteManager();
     // The player's own aquariums; none until set-up.
     virtual WaterBoxManager* getWaterBoxManager_I() { return _waterBoxManager_I; }
@@ -48,8 +52,30 @@ public:
     WaterBoxManager* getWaterBoxManager() { return _waterBoxManager_I; }
 
     // Fills the model from the answer of sign-in, sign-up or account restore:
-    // the clock, the player and a new set of own aquariums.
+    // the clock, the player, a new set of own aquariums, the campaigns and,
+    // with "login_count", the login events.
     void initSetUp(JsonMap response);
+
+    // A visit is asked for: the visit lasts until accessHome. Events that only
+    // belong at home wait meanwhile. Keeping the visited row comes with the
+    // row records.
+    void accessFriend(VisitRow* row);
+    void accessHome();
+    bool isHome() const { return _visiting == 0; }
+
+    // Starts the next event of the queue when the game is ready: no native
+    // view has the focus, no event runs, and the head may be shown here (the
+    // login bonus, pickup, notice and ranking placement only at home; a head
+    // that waits holds back everything behind it). Every screen calls it when
+    // its action ends.
+    void event();
+    // The pop-up of the running event closed: the event leaves the queue.
+    // The scene asks for the next one where it wants it.
+    void closeEvent();
+    // At the end of the tutorial: the pickup event while the campaign runs.
+    void stackPickupEvent();
+    // At the end of the tutorial; notices are not queued from here.
+    void stackInfoEvent() {}
 
     // The game clock, and its time in Unix seconds (0 until set up).
     TimeManager* getTimeManager() { return _timeManager; }
@@ -57,9 +83,8 @@ public:
 
     // Every answer with result code 0 passes here before the caller's own
     // handler. It takes out the events that answers report (achievements,
-    // daily missions, like-ranking placements) once the event queue and the
-    // player's achievements exist; until then no answer carries anything the
-    // model keeps from here.
+    // daily missions, like-ranking placements) into the event queue once the
+    // player's achievements and daily missions exist.
     void checkResponseData(JsonMap response);
 
     // Where the experience that crossed a level line was gained: food mode, or
@@ -77,6 +102,8 @@ public:
     // The box is not retained.
     void focusEditBox(engine::EditBox* editBox);
     bool isFocusNativeView() const { return _focusNativeView != kFocusNone; }
+    // No native view has the focus any more: an event it held back is shown.
+    void unfocusNativeView();
     // Web view: the host hides it. Edit box: its keyboard closes.
     void hideFocusNativeView();
     // Web view: the host shows it again. An edit box stays closed.
@@ -93,16 +120,10 @@ public:
     bool canForegroundRequest() const { return !_invalidForegroundRequest; }
 
     // An incoming push message from the host. Types "friend" and "message"
-    // are for the player while a scene is registered; any other type, and
-    // every push before a scene registered, is dropped.
+    // join the event queue while a scene is registered and the next event is
+    // asked for; any other type, and every push before a scene registered, is
+    // dropped.
     void observedPushMessage(const std::string& type, const std::string& message);
-    // Until the event queue exists, the accepted push messages are only kept
-    // here, oldest first.
-    struct PushMessage {
-        std::string type;
-        std::string message;
-    };
-    const std::vector<PushMessage>& getObservedPushMessages() const { return _observedPushMessages; }
 
     // Store purchase posting (GameCoreReceipt.cpp). A purchase the host's
     // store charged is kept in the record store as pending until the game
@@ -118,14 +139,19 @@ protected:
 private:
     enum { kFocusNone = 0, kFocusInfoCustomWebView = 1, kFocusEditBox = 2 };
 
+    // Login bonus at the head and, while the pickup campaign runs, its event.
+    void _stackLoginEvents(const JsonMap& response);
+
     TimeManager* _timeManager = nullptr;
     AtlasManager* _atlasManager = nullptr;
+    EventManager* _eventManager = nullptr;
+    CampaignManager* _campaignManager = nullptr;
     Player* _player = nullptr;
     FavoriteManager* _favoriteManager = nullptr;
     WaterBoxManager* _waterBoxManager_I = nullptr;
+    int _visiting = 0;
     int _focusNativeView = kFocusNone;
     engine::EditBox* _focusEditBox = nullptr;  // not retained
     bool _invalidForegroundRequest = false;
     GameCoreDelegate* _delegate = nullptr;  // not retained
-    std::vector<PushMessage> _observedPushMessages;
 };

@@ -1,5 +1,4 @@
 #include "MessageLayerFixture.h"
-#include "Util/PurchaseCatalogue.h"
 #include "Util/WindowUtility.h"
 #include "engine/Values.h"
 #include "engine/draw/LabelAtlas.h"
@@ -8,49 +7,32 @@
 namespace dialog_test {
 namespace {
 
-constexpr int kNeonTetra = 1;
-constexpr int kStone = 1;
+// Catalogue rows the cases rely on: fish 9 costs 2 diamonds or 4 gold tickets
+// (gold variant), fish 12 has no gold variant; item 7 costs 5 diamonds, item
+// 156 (limited) 1 diamond, the fish figure 166 9 gold tickets.
+constexpr int kBetta = 9;
+constexpr int kBlackClownfish = 12;
+constexpr int kBubble = 7;
 constexpr int kItemSetLower = 156;
-
-// Catalogue rows for the cases: fish 1 (4 diamonds, 2 tickets), item 1 (5
-// diamonds, 0 tickets), item 156 (3 diamonds, 9 tickets).
-class TestCatalogue : public PurchaseCatalogue {
-public:
-    std::string fishShopThumbnailFile(int type) const override {
-        return type == kNeonTetra ? "shop_icon_neontetra.png" : "";
-    }
-    std::string fishShopThumbnailFileG(int type) const override {
-        return type == kNeonTetra ? "shop_icon_neontetra_g.png" : "";
-    }
-    int fishBuyDiamond(int type) const override { return type == kNeonTetra ? 4 : 0; }
-    int fishBuyGoldTicket(int type) const override { return type == kNeonTetra ? 2 : 0; }
-    std::string itemShopThumbnailFile(int type) const override {
-        return type == kStone ? "shop_icon_stone.png" : type == kItemSetLower ? "shop_icon_set.png" : "";
-    }
-    int itemBuyDiamond(int type) const override { return type == kStone ? 5 : type == kItemSetLower ? 3 : 0; }
-    int itemBuyGoldTicket(int type) const override { return type == kItemSetLower ? 9 : 0; }
-};
+constexpr int kFigure = 166;
 
 class PurchaseConfirmTest : public MessageLayerTest {
 protected:
     void SetUp() override {
         MessageLayerTest::SetUp();
         if (IsSkipped() || HasFatalFailure()) return;
-        // The shop's icon sheet, loaded while the shop asks for a confirm.
-        draw_test::writePng(dir.file("icons.png"), 256, 64);
+        // The shop's icon sheets, loaded while the shop asks for a confirm.
+        draw_test::writePng(dir.file("icons.png"), 320, 64);
         draw_test::writeSheet(dir.file("icons.plist"), "icons.png",
                               {
-                                  {"shop_icon_neontetra.png", engine::Rect(0, 0, 60, 60), engine::Size(60, 60), {}},
-                                  {"shop_icon_neontetra_g.png", engine::Rect(60, 0, 60, 60), engine::Size(60, 60), {}},
-                                  {"shop_icon_stone.png", engine::Rect(120, 0, 60, 60), engine::Size(60, 60), {}},
-                                  {"shop_icon_set.png", engine::Rect(180, 0, 60, 60), engine::Size(60, 60), {}},
+                                  {"shop_icon_betta.png", engine::Rect(0, 0, 60, 60), engine::Size(60, 60), {}},
+                                  {"shop_icon_betta_g.png", engine::Rect(60, 0, 60, 60), engine::Size(60, 60), {}},
+                                  {"shop_icon_bubble.png", engine::Rect(120, 0, 60, 60), engine::Size(60, 60), {}},
+                                  {"shop_icon_p_balloon.png", engine::Rect(180, 0, 60, 60), engine::Size(60, 60), {}},
+                                  {"shop_icon_paracanthurus_hepatus_fig.png", engine::Rect(240, 0, 60, 60),
+                                   engine::Size(60, 60), {}},
                               });
         ASSERT_TRUE(engine::SpriteFrameCache::getInstance()->addSpriteFramesWithFile(dir.file("icons.plist")));
-        PurchaseCatalogue::install(&catalogue);
-    }
-    void TearDown() override {
-        PurchaseCatalogue::install(nullptr);
-        MessageLayerTest::TearDown();
     }
 
     engine::Sprite* board() { return layer->getPurchaseBoard(); }
@@ -89,7 +71,6 @@ protected:
         return engine::Vec2(width() / 2, height() - WindowUtility::resizeY(50) - lower);
     }
 
-    TestCatalogue catalogue;
 };
 
 struct GoodsCase {
@@ -106,26 +87,26 @@ TEST_F(PurchaseConfirmTest, EachConfirmShowsItsGoodsAndPrice) {
     const auto cancel = callfuncO_sel(Caller::cancel);
     const GoodsCase cases[] = {
         {"3 fish for diamonds",
-         [&](MessageLayer* l, Caller* c) { l->showConfirmBuyDiamondFish(kNeonTetra, 3, c, ok, cancel); },
-         "shop_icon_neontetra.png", "12", 0, 0},
-        {"2 stones for diamonds",
-         [&](MessageLayer* l, Caller* c) { l->showConfirmBuyDiamondItem(kStone, 2, c, ok, cancel); },
-         "shop_icon_stone.png", "10", 0, 0},
+         [&](MessageLayer* l, Caller* c) { l->showConfirmBuyDiamondFish(kBetta, 3, c, ok, cancel); },
+         "shop_icon_betta.png", "6", 0, 0},
+        {"2 items for diamonds",
+         [&](MessageLayer* l, Caller* c) { l->showConfirmBuyDiamondItem(kBubble, 2, c, ok, cancel); },
+         "shop_icon_bubble.png", "10", 0, 0},
         {"item 156 sits lower",
          [&](MessageLayer* l, Caller* c) { l->showConfirmBuyDiamondItem(kItemSetLower, 1, c, ok, cancel); },
-         "shop_icon_set.png", "3", 2, 0},
+         "shop_icon_p_balloon.png", "1", 2, 0},
         {"gold fish, one piece",
          [&](MessageLayer* l, Caller* c) {
-             ShopProduct* fish = ShopProduct::createFishProduct(kNeonTetra);
+             ShopProduct* fish = ShopProduct::createFishProduct(kBetta);
              fish->setNum(5);
              l->showConfirmBuyGoldTicket(fish, c, ok, cancel);
          },
-         "shop_icon_neontetra_g.png", "2", 0, 1},
+         "shop_icon_betta_g.png", "4", 0, 1},
         {"item for gold tickets",
          [&](MessageLayer* l, Caller* c) {
-             l->showConfirmBuyGoldTicket(ShopProduct::createItemProduct(kItemSetLower), c, ok, cancel);
+             l->showConfirmBuyGoldTicket(ShopProduct::createItemProduct(kFigure), c, ok, cancel);
          },
-         "shop_icon_set.png", "9", 0, 1},
+         "shop_icon_paracanthurus_hepatus_fig.png", "9", 0, 1},
     };
     for (const GoodsCase& c : cases) {
         c.open(layer, caller);
@@ -146,13 +127,13 @@ TEST_F(PurchaseConfirmTest, EachConfirmShowsItsGoodsAndPrice) {
 }
 
 TEST_F(PurchaseConfirmTest, PurchaseAnswersCallTheirSelectorsWithoutData) {
-    layer->showConfirmBuyDiamondFish(kNeonTetra, 1, caller, callfuncO_sel(Caller::ok), callfuncO_sel(Caller::cancel));
+    layer->showConfirmBuyDiamondFish(kBetta, 1, caller, callfuncO_sel(Caller::ok), callfuncO_sel(Caller::cancel));
     finishOpening();
     tapOn(layer->getOkButton());
     layer->showConfirmBuyDiamondExp(2, caller, callfuncO_sel(Caller::ok), callfuncO_sel(Caller::cancel));
     finishOpening();
     tapOn(layer->getCancelButton());
-    layer->showConfirmBuyGoldTicket(ShopProduct::createFishProduct(kNeonTetra), caller, callfuncO_sel(Caller::ok),
+    layer->showConfirmBuyGoldTicket(ShopProduct::createFishProduct(kBetta), caller, callfuncO_sel(Caller::ok),
                                     callfuncO_sel(Caller::cancel));
     keys()->injectBackKey();
     EXPECT_EQ(log, (CallLog{"ok:null", "cancel:null", "cancel:null"}));
@@ -221,27 +202,46 @@ TEST_F(PurchaseConfirmTest, PriceSitsByTheAppLanguage) {
 
 // The board's number says which picture it shows; only a change of kind switches it.
 TEST_F(PurchaseConfirmTest, BoardPictureSwitchesOnlyWithTheKindOfMoney) {
-    engine::SpriteFrame* stand = engine::SpriteFrameCache::getInstance()->spriteFrameByName("shop_icon_stone.png");
+    engine::SpriteFrame* stand = engine::SpriteFrameCache::getInstance()->spriteFrameByName("shop_icon_bubble.png");
     board()->setDisplayFrame(stand);  // a stand-in picture: left alone while the kind stays
-    layer->showConfirmBuyDiamondItem(kStone, 1, caller, callfuncO_sel(Caller::ok), callfuncO_sel(Caller::cancel));
+    layer->showConfirmBuyDiamondItem(kBubble, 1, caller, callfuncO_sel(Caller::ok), callfuncO_sel(Caller::cancel));
     EXPECT_TRUE(board()->isFrameDisplayed(stand));
     EXPECT_EQ(boardKind(), 0);
 
-    layer->showConfirmBuyGoldTicket(ShopProduct::createItemProduct(kItemSetLower), caller, callfuncO_sel(Caller::ok),
+    layer->showConfirmBuyGoldTicket(ShopProduct::createItemProduct(kFigure), caller, callfuncO_sel(Caller::ok),
                                     callfuncO_sel(Caller::cancel));
     EXPECT_TRUE(showsFrame(board(), "bg_shop_gold.png"));
     EXPECT_EQ(boardKind(), 1);
-    layer->showConfirmBuyDiamondFish(kNeonTetra, 1, caller, callfuncO_sel(Caller::ok), callfuncO_sel(Caller::cancel));
+    layer->showConfirmBuyDiamondFish(kBetta, 1, caller, callfuncO_sel(Caller::ok), callfuncO_sel(Caller::cancel));
     EXPECT_TRUE(showsFrame(board(), "bg_shop_diamond.png"));
     EXPECT_EQ(boardKind(), 0);
     EXPECT_EQ(pictures().size(), 1u) << "the board was emptied first";
 }
 
-TEST_F(PurchaseConfirmTest, WithoutCatalogueTheBoardStillAnswers) {
-    PurchaseCatalogue::install(nullptr);
-    layer->showConfirmBuyDiamondFish(kNeonTetra, 2, caller, callfuncO_sel(Caller::ok), callfuncO_sel(Caller::cancel));
-    EXPECT_TRUE(pictures().empty());
-    EXPECT_EQ(price(), nullptr);
+// Goods the catalogue has no picture for show the price alone; unknown goods cost 0.
+TEST_F(PurchaseConfirmTest, GoodsWithoutPictureShowOnlyTheirPrice) {
+    const auto ok = callfuncO_sel(Caller::ok);
+    const auto cancel = callfuncO_sel(Caller::cancel);
+    const struct {
+        const char* name;
+        std::function<void(MessageLayer*, Caller*)> open;
+        const char* price;
+    } cases[] = {
+        {"gold tickets for a species without gold variant",
+         [&](MessageLayer* l, Caller* c) {
+             l->showConfirmBuyGoldTicket(ShopProduct::createFishProduct(kBlackClownfish), c, ok, cancel);
+         },
+         "1"},
+        {"no species", [&](MessageLayer* l, Caller* c) { l->showConfirmBuyDiamondFish(0, 2, c, ok, cancel); }, "0"},
+        {"no item type", [&](MessageLayer* l, Caller* c) { l->showConfirmBuyDiamondItem(317, 1, c, ok, cancel); },
+         "0"},
+    };
+    for (const auto& c : cases) {
+        c.open(layer, caller);
+        EXPECT_TRUE(pictures().empty()) << c.name;
+        ASSERT_NE(price(), nullptr) << c.name;
+        EXPECT_EQ(price()->getString(), c.price) << c.name;
+    }
     finishOpening();
     tapOn(layer->getOkButton());
     EXPECT_EQ(log, CallLog{"ok:null"});

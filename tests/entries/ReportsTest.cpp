@@ -8,6 +8,8 @@
 #include "Util/PNRecordIO.h"
 #include "Util/PNRecordKeys.h"
 #include "engine/String.h"
+#include "model/Event.h"
+#include "model/EventManager.h"
 #include "model/GameCoreDelegate.h"
 #include "network/DeviceCore.h"
 #include "network/Server.h"
@@ -15,12 +17,22 @@
 namespace entriestest {
 namespace {
 
-// The showing scene, as the game core sees it.
+// The showing scene, as the game core sees it: it counts shares and keeps the push messages it was asked to show.
 class ShareListener : public GameCoreDelegate {
 public:
+    bool delegate_executeEventByLoginBonus() override { return true; }
+    bool delegate_executeEventByDailyPickupEvent(DailyPickupEvent*) override { return true; }
+    bool delegate_executeEventByAchievement(int) override { return true; }
+    bool delegate_executeEventByDaily(int) override { return true; }
+    bool delegate_executeEventByFavoriteRankIn(int, int, int, int) override { return true; }
+    void delegate_showPushMessage(PushEvent* event) override {
+        pushesShown.push_back({event->getKey()->getString(), event->getMessage()->getString()});
+    }
+    bool delegate_executeEventByInfoEvent(InfoEvent*) override { return true; }
     void delegate_startLevelup() override {}
     void delegate_successTweet() override { ++sharesPosted; }
     int sharesPosted = 0;
+    std::vector<std::pair<std::string, std::string>> pushesShown;
 };
 
 class ReportsTest : public EntryPointTest {};
@@ -91,22 +103,22 @@ TEST_F(ReportsTest, PushMessagesOfTypeFriendAndMessageAreTakenOthersDropped) {
         {u"", u"ignored", false, "", ""},
         {std::nullopt, u"ignored", false, "", ""},
     };
-    std::vector<GameCore::PushMessage> expected;
+    std::vector<std::pair<std::string, std::string>> expected;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.expectedMessage.empty() ? std::string("(not taken)") : c.expectedMessage);
         callWithTexts("notificationFriendRequest", {c.type, c.message});
         if (c.taken) expected.push_back({c.expectedType, c.expectedMessage});
-        const auto& seen = core->getObservedPushMessages();
-        ASSERT_EQ(seen.size(), expected.size());
-        EXPECT_EQ(seen.back().type, expected.back().type);
-        EXPECT_EQ(seen.back().message, expected.back().message);
+        // A taken push is shown at once while nothing else runs; its pop-up closes before the next one arrives.
+        ASSERT_EQ(scene.pushesShown, expected);
+        core->closeEvent();
+        EXPECT_EQ(core->getEventManager()->pullEvent(), nullptr);
     }
 }
 
 TEST_F(ReportsTest, PushMessagesBeforeASceneRegisteredAreDropped) {
     callWithTexts("notificationFriendRequest", {u"friend", u"from before the sign-in"});
     ASSERT_NE(GameCore::existingGameCore(), nullptr);
-    EXPECT_TRUE(GameCore::existingGameCore()->getObservedPushMessages().empty());
+    EXPECT_EQ(GameCore::existingGameCore()->getEventManager()->pullEvent(), nullptr);
 }
 
 class ReceiptTest : public EntryPointTest {

@@ -29,6 +29,13 @@ inline JsonMap answer(const std::string& text) {
 // The showing scene as the game core sees it.
 class RecordingScene : public GameCoreDelegate {
 public:
+    bool delegate_executeEventByLoginBonus() override { return true; }
+    bool delegate_executeEventByDailyPickupEvent(DailyPickupEvent*) override { return true; }
+    bool delegate_executeEventByAchievement(int) override { return true; }
+    bool delegate_executeEventByDaily(int) override { return true; }
+    bool delegate_executeEventByFavoriteRankIn(int, int, int, int) override { return true; }
+    void delegate_showPushMessage(PushEvent*) override {}
+    bool delegate_executeEventByInfoEvent(InfoEvent*) override { return true; }
     void delegate_startLevelup() override { ++levelupsStarted; }
     void delegate_successTweet() override {}
     int levelupsStarted = 0;

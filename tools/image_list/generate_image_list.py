@@ -18,41 +18,8 @@ import sys
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 REPO = os.path.dirname(os.path.dirname(HERE))
-
-
-class Random:
-    """xorshift64*: the same numbers on every Python version."""
-
-    def __init__(self, seed):
-        self.state = (seed or 1) & 0xFFFFFFFFFFFFFFFF
-
-    def next(self):
-        x = self.state
-        x ^= (x >> 12)
-        x ^= (x << 25) & 0xFFFFFFFFFFFFFFFF
-        x ^= (x >> 27)
-        self.state = x
-        return (x * 0x2545F4914F6CDD1D) & 0xFFFFFFFFFFFFFFFF
-
-    def uniform(self):
-        return (self.next() >> 11) / float(1 << 53)
-
-    def below(self, n):
-        return self.next() % n
-
-
-def parse_ranges(text):
-    numbers = []
-    for part in text.split(","):
-        part = part.strip()
-        if "-" in part:
-            low, high = (int(v) for v in part.split("-"))
-            numbers.extend(range(low, high + 1))
-        else:
-            numbers.append(int(part))
-    if len(set(numbers)) != len(numbers):
-        raise SystemExit("a number is listed twice: " + text)
-    return sorted(numbers)
+sys.path.insert(0, os.path.dirname(HERE))
+from generator_support import Random, parse_ranges  # noqa: E402
 
 
 def sizes_for(keys, fixed, total, bounds, random):
@@ -66,9 +33,7 @@ def sizes_for(keys, fixed, total, bounds, random):
     # Picture sizes spread roughly log-normally around the mean.
     raw = {}
     for key in free:
-        u1 = max(random.uniform(), 1e-12)
-        u2 = random.uniform()
-        normal = math.sqrt(-2.0 * math.log(u1)) * math.cos(2.0 * math.pi * u2)
+        normal = random.normal()
         raw[key] = mean * math.exp(0.55 * normal - 0.55 * 0.55 / 2)
     scale = rest / sum(raw.values())
     sizes = {key: min(high, max(low, int(round(value * scale)))) for key, value in raw.items()}
