@@ -22,11 +22,13 @@ const Player* ownPlayer() {
 AtlasManager::AtlasManager()
     : _levelAtlases(new engine::Array()),
       _experienceAtlases(new engine::Array()),
+      _goldAtlases(new engine::Array()),
       _experienceBars(new engine::Array()) {}
 
 AtlasManager::~AtlasManager() {
     engine::releaseAndClear(_levelAtlases);
     engine::releaseAndClear(_experienceAtlases);
+    engine::releaseAndClear(_goldAtlases);
     engine::releaseAndClear(_experienceBars);
 }
 
@@ -65,6 +67,23 @@ void AtlasManager::refreshExperienceAtlases() {
     for (engine::Ref* object : *_experienceAtlases) {
         auto* label = static_cast<engine::LabelAtlas*>(object);
         label->setString(PNAtlas::createAtlasIntSlashIntToString(typeOf(label), experience, span));
+    }
+}
+
+void AtlasManager::addGoldAtlases(engine::LabelAtlas* label) {
+    _goldAtlases->addObject(label);
+}
+
+void AtlasManager::removeGoldAtlases(engine::LabelAtlas* label) {
+    _goldAtlases->removeObject(label);
+}
+
+void AtlasManager::refreshGoldAtlases() {
+    if (_goldAtlases->empty()) return;
+    const int gold = ownPlayer()->getGold();
+    for (engine::Ref* object : *_goldAtlases) {
+        auto* label = static_cast<engine::LabelAtlas*>(object);
+        label->setString(PNAtlas::createAtlasIntToString(typeOf(label), gold));
     }
 }
 

@@ -12,8 +12,8 @@ class ProgressBar;
 // account values. A screen registers a label when it builds it and
 // unregisters it when it goes; a refresh rewrites every registered label of
 // its kind from the signed-in player, also during a visit. A label's tag is
-// its PNAtlas type, which fixes its text format. So far: level, experience
-// and the experience gauges.
+// its PNAtlas type, which fixes its text format. So far: level, experience,
+// coins and the experience gauges.
 class AtlasManager : public engine::Ref {
 public:
     AtlasManager();
@@ -32,6 +32,11 @@ public:
     // Experience in the level against the level's span.
     void refreshExperienceAtlases();
 
+    void addGoldAtlases(engine::LabelAtlas* label);
+    void removeGoldAtlases(engine::LabelAtlas* label);
+    // Coins, free plus purchased.
+    void refreshGoldAtlases();
+
     void addExperienceBars(ProgressBar* bar);
     void removeExperienceBars(ProgressBar* bar);
     // Experience in the level as a share of the span.
@@ -40,5 +45,6 @@ public:
 private:
     engine::Array* _levelAtlases = nullptr;
     engine::Array* _experienceAtlases = nullptr;
+    engine::Array* _goldAtlases = nullptr;
     engine::Array* _experienceBars = nullptr;
 };

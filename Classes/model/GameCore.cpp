@@ -77,8 +77,6 @@ int64_t GameCore::nowTimeStamp() const {
     return _timeManager->nowTimeStamp();
 }
 
-void GameCore::checkResponseData(JsonMap /*response*/) {}
-
 void GameCore::focusInfoCustomWebView() {
     _focusNativeView = kFocusInfoCustomWebView;
     _focusEditBox = nullptr;

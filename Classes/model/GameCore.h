@@ -82,9 +82,10 @@ public:
     int64_t nowTimeStamp() const;
 
     // Every answer with result code 0 passes here before the caller's own
-    // handler. It takes out the events that answers report (achievements,
-    // daily missions, like-ranking placements) into the event queue once the
-    // player's achievements and daily missions exist.
+    // handler (GameCoreResponse.cpp). It queues the events that answers report
+    // and marks them in the player: newly cleared achievements
+    // ("pca_ids_%d"), finished daily missions ("day_p_1" to "day_p_5", which
+    // also bring the free coins, then "day_p_0") and a like-ranking placement.
     void checkResponseData(JsonMap response);
 
     // Where the experience that crossed a level line was gained: food mode, or

@@ -6,9 +6,11 @@
 
 #include "engine/Array.h"
 #include "model/Achievement.h"
+#include "model/AtlasManager.h"
 #include "model/DailyMission.h"
 #include "model/FriendHolder.h"
 #include "model/FriendRow.h"
+#include "model/GameCore.h"
 #include "model/InfoHolder.h"
 #include "model/InfoRow.h"
 #include "model/Money.h"
@@ -85,6 +87,13 @@ int Player::countClearAchievement() const {
 
 void Player::receivedAchievement(int achievementId) {
     _achievement->received(achievementId);
+}
+
+void Player::saveSystemGold(JsonMap response) {
+    int gold = 0;
+    if (!readJsonInt(response, "gold", gold)) return;
+    _money->setGold(gold);
+    GameCore::sharedGameCore()->getAtlasManager()->refreshGoldAtlases();
 }
 
 int Player::getLevel() const {

@@ -67,6 +67,9 @@ public:
     int getExperience() const;
     int getNextLevelExperience() const;
 
+    // "gold" into the free coins, with the coin labels; nothing without it.
+    void saveSystemGold(JsonMap response);
+
     // Coins and diamonds shown and spent are free plus purchased.
     int getGold() const;
     int getDiamond() const;
