@@ -2,6 +2,7 @@
 
 #include "bridge/NativeCodeLauncher.h"
 #include "engine/input/EditBox.h"
+#include "model/AtlasManager.h"
 #include "model/CampaignManager.h"
 #include "model/EventManager.h"
 #include "model/FavoriteManager.h"
@@ -29,6 +30,7 @@ void GameCore::releaseGameCore() {
 
 GameCore::GameCore() {
     _timeManager = new TimeManager();
+    _atlasManager = new AtlasManager();
     _eventManager = new EventManager();
     _campaignManager = new CampaignManager();
     _favoriteManager = new FavoriteManager();
@@ -37,6 +39,7 @@ GameCore::GameCore() {
 
 GameCore::~GameCore() {
     engine::releaseAndClear(_timeManager);
+    engine::releaseAndClear(_atlasManager);
     engine::releaseAndClear(_eventManager);
     engine::releaseAndClear(_campaignManager);
     engine::releaseAndClear(_favoriteManager);
@@ -73,8 +76,6 @@ void GameCore::accessHome() {
 int64_t GameCore::nowTimeStamp() const {
     return _timeManager->nowTimeStamp();
 }
-
-void GameCore::checkResponseData(JsonMap /*response*/) {}
 
 void GameCore::focusInfoCustomWebView() {
     _focusNativeView = kFocusInfoCustomWebView;

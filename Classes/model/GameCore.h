@@ -10,6 +10,7 @@ namespace engine {
 class EditBox;
 }
 
+class AtlasManager;
 class CampaignManager;
 class EventManager;
 class FavoriteManager;
@@ -40,6 +41,8 @@ public:
     GameCoreDelegate* getDelegate() const { return _delegate; }
 
     virtual Player* getPlayer();
+    // The live number labels of the player's own values.
+    virtual AtlasManager* getAtlasManager() { return _atlasManager; }
     virtual EventManager* getEventManager() { return _eventManager; }
     virtual CampaignManager* getCampaignManager() { return _campaignManager; }
     virtual FavoriteManager* getFavoriteManager();
@@ -79,10 +82,20 @@ public:
     int64_t nowTimeStamp() const;
 
     // Every answer with result code 0 passes here before the caller's own
-    // handler. It takes out the events that answers report (achievements,
-    // daily missions, like-ranking placements) into the event queue once the
-    // player's achievements and daily missions exist.
+    // handler (GameCoreResponse.cpp). It queues the events that answers report
+    // and marks them in the player: newly cleared achievements
+    // ("pca_ids_%d"), finished daily missions ("day_p_1" to "day_p_5", which
+    // also bring the free coins, then "day_p_0") and a like-ranking placement.
     void checkResponseData(JsonMap response);
+
+    // Where the experience that crossed a level line was gained: food mode, or
+    // cleaning mode (dirt and drops); any value but food counts as cleaning.
+    enum levelup_type { LEVELUP_TYPE_FOOD = 0, LEVELUP_TYPE_CLEAN = 1 };
+    // Experience gained in play crossed a level line (the level is already
+    // raised): the scene is told that a level-up starts. Asking the server for
+    // the level-up answer and showing its board join with the level-up
+    // commands (GameCoreLevelup.cpp).
+    void levelup(levelup_type type);
 
     // Which native view holds the focus: the mailbox's news web view or an
     // edit box that is being typed in. A running network indicator hides it.
@@ -131,6 +144,7 @@ private:
     void _stackLoginEvents(const JsonMap& response);
 
     TimeManager* _timeManager = nullptr;
+    AtlasManager* _atlasManager = nullptr;
     EventManager* _eventManager = nullptr;
     CampaignManager* _campaignManager = nullptr;
     Player* _player = nullptr;

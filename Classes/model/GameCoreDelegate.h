@@ -6,8 +6,9 @@ class PushEvent;
 
 // What the game core asks of the showing aquarium scene (home or visit),
 // which registers itself with GameCore::setDelegate once it has entered.
-// So far the event pop-ups and the share report; the message and level-up
-// calls join it with the scenes. The boolean results are not used.
+// So far the event pop-ups, the start of a level-up and the share report;
+// the message and level-up board calls join it with the scenes. The
+// boolean results are not used.
 class GameCoreDelegate {
 public:
     virtual ~GameCoreDelegate() = default;
@@ -21,6 +22,9 @@ public:
     virtual bool delegate_executeEventByFavoriteRankIn(int year, int month, int rank, int value) = 0;
     virtual void delegate_showPushMessage(PushEvent* event) = 0;
     virtual bool delegate_executeEventByInfoEvent(InfoEvent* event) = 0;
+
+    // A level line was crossed, before the level-up answer is asked for.
+    virtual void delegate_startLevelup() = 0;
 
     // A share was posted; the scene sends the share-bonus request.
     virtual void delegate_successTweet() = 0;

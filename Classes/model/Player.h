@@ -3,14 +3,37 @@
 #include <string>
 
 #include "engine/Ref.h"
+#include "model/PlayerLevelDelegate.h"
 #include "network/JsonMap.h"
 
+namespace engine {
+class Array;
+}
+class Achievement;
+class DailyMission;
+class FriendHolder;
+class InfoHolder;
+class Money;
+class PlayerLevel;
+
 // The account state of one player. So far it holds the account id, code and
-// name and the daily friend-deletion counters; the rest of the account joins it
-// with the account model.
-class Player : public engine::Ref {
+// name, level and experience, money, the friend and mailbox rows, the
+// achievements and daily missions and the daily friend-deletion counters; the
+// rest of the account joins it with the account model.
+class Player : public engine::Ref, public PlayerLevelDelegate {
 public:
-    Player() = default;
+    Player();
+    ~Player() override;
+    Player(const Player&) = delete;
+    Player& operator=(const Player&) = delete;
+
+    // Owned; they live as long as the player.
+    virtual PlayerLevel* getPlayerLevel() { return _playerLevel; }
+    virtual Achievement* getAchievement() { return _achievement; }
+    virtual DailyMission* getDailyMission() { return _dailyMission; }
+    // The mailbox rows; the holder made with the player. A null holder is refused.
+    virtual InfoHolder* getInfoHolder() { return _infoHolder; }
+    virtual void setInfoHolder(InfoHolder* infoHolder);
 
     // The member id; 0 before sign-up.
     virtual int getId() const { return _id; }
@@ -27,12 +50,49 @@ public:
     virtual int getFriendDeleteTodayMaxCount() const { return _friendDeleteTodayMaxCount; }
     virtual int getFriendDeleteTodayCount() const { return _friendDeleteTodayCount; }
 
-    // Fills the account from a player-data answer. For now only "fdtc" and
-    // "fdtmc" are read; a missing key, or one that is not a number, leaves its
-    // counter as it was.
+    // Fills the account from a player-data answer. For now the total
+    // experience, the money, the friend and mailbox rows (appended to those
+    // held), the achievements, the daily missions, "fdtc" and "fdtmc" are
+    // read; a missing key, or one of another type, leaves its value as it was.
     void initPlayerData(JsonMap response, bool isFriend);
 
+    // Every friend row, of every relation state: the holder's own array.
+    engine::Array* getAllFriends();
+
+    // Level and experience of the level holder. The experience shown is the
+    // part of the total within the level (never beyond the last level line),
+    // against the level's span.
+    int getLevel() const;
+    int getTotalExperience() const;
+    int getExperience() const;
+    int getNextLevelExperience() const;
+
+    // "gold" into the free coins, with the coin labels; nothing without it.
+    void saveSystemGold(JsonMap response);
+
+    // Coins and diamonds shown and spent are free plus purchased.
+    int getGold() const;
+    int getDiamond() const;
+    int getGoldTicket() const;
+    int getBuyGold() const;
+    int getSystemGold() const;
+    int getBuyDiamond() const;
+    int getSystemDiamond() const;
+
+    // The achievements, passed on to Achievement.
+    bool isClearedAchievement(int achievementId) const;
+    bool isReceivedAchievement(int achievementId) const;
+    void clearAchievement(int achievementId);
+    int countClearAchievement() const;
+    void receivedAchievement(int achievementId);
+
 private:
+    FriendHolder* _friendHolder = nullptr;
+    Money* _money = nullptr;
+    PlayerLevel* _playerLevel = nullptr;
+    Achievement* _achievement = nullptr;
+    DailyMission* _dailyMission = nullptr;
+    InfoHolder* _infoHolder = nullptr;
     int _id = 0;
     std::string _code;
     std::string _name;

@@ -29,6 +29,7 @@ public:
         pushesShown.push_back({event->getKey()->getString(), event->getMessage()->getString()});
     }
     bool delegate_executeEventByInfoEvent(InfoEvent*) override { return true; }
+    void delegate_startLevelup() override {}
     void delegate_successTweet() override { ++sharesPosted; }
     int sharesPosted = 0;
     std::vector<std::pair<std::string, std::string>> pushesShown;

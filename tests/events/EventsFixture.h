@@ -40,6 +40,7 @@ public:
         shown("push " + event->getKey()->getString() + " " + event->getMessage()->getString());
     }
     bool delegate_executeEventByInfoEvent(InfoEvent*) override { return shown("info"); }
+    void delegate_startLevelup() override { shown("levelup"); }
     void delegate_successTweet() override {}
 
     std::vector<std::string> calls;

@@ -1,0 +1,9 @@
+#pragma once
+
+#include "model/VisitRow.h"
+
+// A friend-search result.
+class SearchRow : public VisitRow {
+public:
+    SearchRow() = default;
+};

@@ -1,0 +1,67 @@
+#pragma once
+
+#include <gtest/gtest.h>
+#include <picojson.h>
+
+#include <string>
+
+#include "Util/WindowUtility.h"
+#include "draw/DrawTestSupport.h"
+#include "engine/resources/FileUtils.h"
+#include "model/GameCore.h"
+#include "model/GameCoreDelegate.h"
+#include "network/JsonMap.h"
+
+namespace modeltest {
+
+// An answer written as JSON text; the test fails on text that is no object.
+inline JsonMap answer(const std::string& text) {
+    picojson::value value;
+    const std::string error = picojson::parse(value, text);
+    EXPECT_TRUE(error.empty()) << error;
+    if (!value.is<picojson::object>()) {
+        ADD_FAILURE() << "not an object: " << text;
+        return JsonMap();
+    }
+    return value.get<picojson::object>();
+}
+
+// The showing scene as the game core sees it.
+class RecordingScene : public GameCoreDelegate {
+public:
+    bool delegate_executeEventByLoginBonus() override { return true; }
+    bool delegate_executeEventByDailyPickupEvent(DailyPickupEvent*) override { return true; }
+    bool delegate_executeEventByAchievement(int) override { return true; }
+    bool delegate_executeEventByDaily(int) override { return true; }
+    bool delegate_executeEventByFavoriteRankIn(int, int, int, int) override { return true; }
+    void delegate_showPushMessage(PushEvent*) override {}
+    bool delegate_executeEventByInfoEvent(InfoEvent*) override { return true; }
+    void delegate_startLevelup() override { ++levelupsStarted; }
+    void delegate_successTweet() override {}
+    int levelupsStarted = 0;
+};
+
+// An empty engine reading the repository's app package with HD art, and a
+// new game core for every case.
+class ModelTest : public draw_test::DrawTest {
+protected:
+    void SetUp() override {
+        DrawTest::SetUp();
+        GameCore::releaseGameCore();
+        WindowUtility::calculateDisplayScale(1136.f, 640.f);
+        engine::FileUtils* files = engine::FileUtils::getInstance();
+        files->setPackagePath(REPO_SOURCE_DIR "/Resources");
+        files->setSearchPaths({"images", "images/common", "images/common/hd", "images/common/hd/atlas"});
+        files->purgeCachedEntries();
+    }
+    void TearDown() override {
+        GameCore::releaseGameCore();
+        WindowUtility::calculateDisplayScale(960.f, 640.f);
+        engine::FileUtils::destroyInstance();
+        DrawTest::TearDown();
+    }
+
+    GameCore* core() { return GameCore::sharedGameCore(); }
+};
+
+}  // namespace modeltest
