@@ -130,6 +130,11 @@ void Server::_send(CustomHttpRequest* request) {
     _requestQueue->send();
 }
 
+bool Server::_sendSimple(RequestDictionary* dictionary, engine::Ref* target, JsonHandler callfuncJson) {
+    _send(_createPostRequest(dictionary, target, callfuncJson, nullptr));
+    return true;
+}
+
 void Server::_observeOffline(engine::Ref* /*request*/) {
     if (_delegate) _delegate->delegage_offline(Language::lan(kMessageOffline));
 }

@@ -17,6 +17,7 @@ class CustomHttpRequest;
 class RequestDictionary;
 class RequestQueue;
 class ServerDelegate;
+class VisitRow;
 
 // The client of the game server. Every command is a form-encoded HTTPS POST
 // to one path, queued so that one request at a time is in flight; its answer
@@ -67,6 +68,51 @@ public:
     bool updatePushToken(engine::String* token);
     // Switches push messages on or off.
     bool toggleTokenEnable(engine::Ref* target, JsonHandler callfuncJson);
+
+    // Social commands (ServerSocialCommands.cpp) ------------------------
+    // Without network the no-network message shows, except where the command
+    // takes an offline handler: that runs at once with no request.
+
+    // Visits the row's player; an unread notice row also names the notice.
+    // Nothing is sent without a row.
+    bool visitFriend(VisitRow* row, engine::Ref* target, JsonHandler callfuncJson, ErrorHandler callfuncErrorJson,
+                     RequestHandler offlineSelector);
+    // After a posted share: the share bonus.
+    bool tweet(engine::Ref* target, JsonHandler callfuncJson);
+    bool friendCodeSearch(const std::string& friendCode, engine::Ref* target, JsonHandler callfuncJson);
+    bool friendRandomSearch(engine::Ref* target, JsonHandler callfuncJson);
+    bool friendRequest(int memberId, engine::Ref* target, JsonHandler callfuncJson);
+    // Withdraws a friend request, by the friend row id of the player's list.
+    bool friendRequestDelete(int friendId, engine::Ref* target, JsonHandler callfuncJson);
+    bool friendDelete(int friendId, engine::Ref* target, JsonHandler callfuncJson);
+    // Answers the row's friend request, as visitFriend names it.
+    bool friendApprovalOk(VisitRow* row, engine::Ref* target, JsonHandler callfuncJson);
+    bool friendApprovalNg(VisitRow* row, engine::Ref* target, JsonHandler callfuncJson);
+
+    // Mailbox and reward commands (ServerMailboxCommands.cpp) -----------
+
+    bool infoAlreadyReadAll(engine::Ref* target, JsonHandler callfuncJson);
+    // Silent, with no handler for an answer; a transport failure gives the
+    // caller's handlers the request, whose key is the notice id.
+    bool infoAlreadyRead(int infoId, engine::Ref* target, RequestHandler offlineSelector,
+                         RequestHandler timeoutSelector);
+    // Claims a challenge with the amounts of the packaged challenge list;
+    // a challenge the list lacks sends nothing (and still returns true).
+    bool reward(int challengeId, engine::Ref* target, JsonHandler callfuncJson);
+    bool receiveLoginBonus(int infoId, engine::Ref* target, JsonHandler callfuncJson);
+    bool receivePresent(int infoId, engine::Ref* target, JsonHandler callfuncJson);
+    // Asked when the shop opens: the coin top-up.
+    bool helpGold(engine::Ref* target, JsonHandler callfuncJson);
+
+    // Store receipt commands (ServerPurchaseCommands.cpp) ---------------
+    // Both go to "purchase"; the caller's error handler runs before the
+    // failure message.
+
+    bool checkReceipt(const std::string& receipt, engine::Ref* target, JsonHandler callfuncJson,
+                      ErrorHandler callfuncErrorJson, RequestHandler offlineSelector);
+    bool checkReceiptForAndroid(const std::string& purchaseData, const std::string& signature, engine::Ref* target,
+                                JsonHandler callfuncJson, ErrorHandler callfuncErrorJson,
+                                RequestHandler offlineSelector);
 
     // Like commands (ServerLikeCommands.cpp) ----------------------------
 
@@ -122,6 +168,12 @@ private:
     // The fields that sign-up, sign-in and restore share: the push token
     // when there is one, "m_l", and "s_code" when the keychain holds it.
     void _addLaunchFields(RequestDictionary* dictionary);
+    // Queues a command with the caller's success handler and the defaults
+    // for everything else; true.
+    bool _sendSimple(RequestDictionary* dictionary, engine::Ref* target, JsonHandler callfuncJson);
+    // Queues a receipt command with the caller's handlers; true.
+    bool _sendReceipt(RequestDictionary* dictionary, engine::Ref* target, JsonHandler callfuncJson,
+                      ErrorHandler callfuncErrorJson, RequestHandler offlineSelector);
 
     void _handleTransportFailure(CustomHttpRequest* request);
     void _handleAnswer(CustomHttpRequest* request, engine::HttpResponse* response);
