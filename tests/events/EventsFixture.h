@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include "support/TempDirectory.h"
+
 #include <cstdint>
 #include <filesystem>
 #include <string>
@@ -55,11 +57,8 @@ private:
 class GameCoreTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        std::string pattern = (std::filesystem::temp_directory_path() / "coralune-events-XXXXXX").string();
-        std::vector<char> buffer(pattern.begin(), pattern.end());
-        buffer.push_back('\0');
-        ASSERT_NE(mkdtemp(buffer.data()), nullptr);
-        _directory = buffer.data();
+        _directory = testsupport::makeTempDirectory("coralune-events");
+        ASSERT_FALSE(_directory.empty());
         engine::UserDefault::destroyInstance();
         engine::FileUtils::destroyInstance();
         engine::FileUtils::getInstance()->setWritablePath(_directory);

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include "support/TempDirectory.h"
+
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -20,11 +22,8 @@
 class LayoutTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        std::string pattern = (std::filesystem::temp_directory_path() / "coralune-layout-XXXXXX").string();
-        std::vector<char> buffer(pattern.begin(), pattern.end());
-        buffer.push_back('\0');
-        ASSERT_NE(mkdtemp(buffer.data()), nullptr);
-        _root = buffer.data();
+        _root = testsupport::makeTempDirectory("coralune-layout");
+        ASSERT_FALSE(_root.empty());
         std::filesystem::create_directories(_root + "/package");
         resetEngine();
         engine::FileUtils::getInstance()->setPackagePath(_root + "/package/");

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include "support/TempDirectory.h"
+
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -14,11 +16,8 @@
 class RecordStoreTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        std::string pattern = (std::filesystem::temp_directory_path() / "coralune-records-XXXXXX").string();
-        std::vector<char> buffer(pattern.begin(), pattern.end());
-        buffer.push_back('\0');
-        ASSERT_NE(mkdtemp(buffer.data()), nullptr);
-        _directory = buffer.data();
+        _directory = testsupport::makeTempDirectory("coralune-records");
+        ASSERT_FALSE(_directory.empty());
         engine::UserDefault::destroyInstance();
         engine::FileUtils::destroyInstance();
         engine::FileUtils::getInstance()->setWritablePath(_directory);

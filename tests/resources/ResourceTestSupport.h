@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "support/TempDirectory.h"
+
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
@@ -43,11 +45,8 @@ inline std::string fixturePath(const std::string& name) {
 class ResourceTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        std::string pattern = (fs::temp_directory_path() / "coralune-res-XXXXXX").string();
-        std::vector<char> buffer(pattern.begin(), pattern.end());
-        buffer.push_back('\0');
-        ASSERT_NE(mkdtemp(buffer.data()), nullptr);
-        root_ = buffer.data();
+        root_ = testsupport::makeTempDirectory("coralune-res");
+        ASSERT_FALSE(root_.empty());
         package_ = root_ + "/package/";
         writable_ = root_ + "/writable/";
         fs::create_directories(package_);

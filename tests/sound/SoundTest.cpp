@@ -2,6 +2,8 @@
 // stepped through real frames.
 #include <gtest/gtest.h>
 
+#include "support/TempDirectory.h"
+
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -27,11 +29,8 @@ using Request = SoundEngine::Request;
 class SoundTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        std::string pattern = (std::filesystem::temp_directory_path() / "coralune-sound-XXXXXX").string();
-        std::vector<char> buffer(pattern.begin(), pattern.end());
-        buffer.push_back('\0');
-        ASSERT_NE(mkdtemp(buffer.data()), nullptr);
-        _writable = buffer.data();
+        _writable = testsupport::makeTempDirectory("coralune-sound");
+        ASSERT_FALSE(_writable.empty());
         engine::UserDefault::destroyInstance();
         engine::FileUtils::destroyInstance();
         engine::FileUtils* files = engine::FileUtils::getInstance();
