@@ -1,7 +1,9 @@
 #pragma once
 
 #include <cstdint>
+#include <deque>
 #include <string>
+#include <utility>
 
 #include "engine/Ref.h"
 #include "network/JsonMap.h"
@@ -129,9 +131,24 @@ public:
     // Store purchase posting (GameCoreReceipt.cpp). A purchase the host's
     // store charged is kept in the record store as pending until the game
     // server accepted it, so it survives failures and restarts.
+    // Keeps the purchase and posts it; a refusal or a failed posting gives
+    // the reboot verdict and leaves it pending.
     void checkReceiptForAndroid(const std::string& purchaseData, const std::string& signature);
     // A purchase is pending: both its data and its signature are stored.
     bool existOldReceipt() const;
+    // Posts the pending purchase again; a refusal shows the server's failure
+    // message and no network the offline message, and it stays pending.
+    // Nothing is sent while nothing is pending.
+    void postOldReceipt();
+
+    // The handlers of the purchase command. A success forgets the purchase,
+    // unless the host reported another one since it was posted, and saves
+    // the new amounts into the player.
+    void _checkReceiptSuccess(JsonMap response);
+    void _checkReceiptError();
+    void _checkReceiptOffline(engine::Ref* request);
+    void _checkOldReceiptError();
+    void _checkOldReceiptOffline(engine::Ref* request);
 
 protected:
     GameCore();
@@ -142,6 +159,9 @@ private:
 
     // Login bonus at the head and, while the pickup campaign runs, its event.
     void _stackLoginEvents(const JsonMap& response);
+
+    // A purchase posting left for the server: its answer has come.
+    void _receiptAnswered(bool accepted);
 
     TimeManager* _timeManager = nullptr;
     AtlasManager* _atlasManager = nullptr;
@@ -155,4 +175,7 @@ private:
     engine::EditBox* _focusEditBox = nullptr;  // not retained
     bool _invalidForegroundRequest = false;
     GameCoreDelegate* _delegate = nullptr;  // not retained
+    // The purchases posted and not yet answered, data and signature, in the
+    // order sent; answers come in the same order.
+    std::deque<std::pair<std::string, std::string>> _receiptPostings;
 };

@@ -96,6 +96,22 @@ void Player::saveSystemGold(JsonMap response) {
     GameCore::sharedGameCore()->getAtlasManager()->refreshGoldAtlases();
 }
 
+void Player::save(JsonMap response) {
+    AtlasManager* atlases = GameCore::sharedGameCore()->getAtlasManager();
+    int value = 0;
+    if (readJsonInt(response, "gold", value)) {
+        _money->setGold(value);
+        atlases->refreshGoldAtlases();
+    }
+    if (readJsonInt(response, "purchase_gold", value)) {
+        _money->setBuyGold(value);
+        atlases->refreshGoldAtlases();
+    }
+    if (readJsonInt(response, "diamond", value)) _money->setDiamond(value);
+    if (readJsonInt(response, "purchase_diamond", value)) _money->setBuyDiamond(value);
+    if (readJsonInt(response, "gold_ticket", value)) _money->setGoldTicket(value);
+}
+
 int Player::getLevel() const {
     return _playerLevel->getLevel();
 }

@@ -69,6 +69,11 @@ public:
 
     // "gold" into the free coins, with the coin labels; nothing without it.
     void saveSystemGold(JsonMap response);
+    // The money of a command's answer, each key only when present: "gold"
+    // and "purchase_gold" (coin labels redrawn for each), "diamond",
+    // "purchase_diamond" and "gold_ticket". The holder sizes join it with
+    // the holder limits.
+    void save(JsonMap response);
 
     // Coins and diamonds shown and spent are free plus purchased.
     int getGold() const;
