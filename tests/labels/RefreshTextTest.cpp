@@ -1,3 +1,4 @@
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -23,6 +24,8 @@ struct LevelCase {
     const char* text;
     float scale;
 };
+// Failures name the case.
+void PrintTo(const LevelCase& row, std::ostream* out) { *out << row.name; }
 
 class LevelTextTest : public LabelsTest, public ::testing::WithParamInterface<LevelCase> {};
 
@@ -58,6 +61,7 @@ struct ExperienceCase {
     int level;
     Progress progress;
 };
+void PrintTo(const ExperienceCase& row, std::ostream* out) { *out << row.name; }
 
 class ExperienceTextTest : public LabelsTest, public ::testing::WithParamInterface<ExperienceCase> {
 protected:
@@ -128,6 +132,7 @@ struct MoneyCase {
     int purchased;
     const char* text;
 };
+void PrintTo(const MoneyCase& row, std::ostream* out) { *out << row.name; }
 
 class CoinTextTest : public LabelsTest, public ::testing::WithParamInterface<MoneyCase> {};
 
@@ -195,6 +200,7 @@ struct CapacityCase {
     const char* items;
     const char* fish;
 };
+void PrintTo(const CapacityCase& row, std::ostream* out) { *out << row.name; }
 
 class CapacityTextTest : public AquariumTest, public ::testing::WithParamInterface<CapacityCase> {};
 
@@ -271,6 +277,7 @@ struct FriendCase {
     int boughtPart;
     const char* text;
 };
+void PrintTo(const FriendCase& row, std::ostream* out) { *out << row.name; }
 
 std::string friendRows(const std::vector<int>& states) {
     std::string rows = "{";

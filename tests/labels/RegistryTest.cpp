@@ -1,3 +1,4 @@
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -18,6 +19,8 @@ struct Registry {
     Refresh refresh;
     PNAtlas::PNATLAS_TYPE type;
 };
+// Failures name the case.
+void PrintTo(const Registry& row, std::ostream* out) { *out << row.name; }
 
 const std::vector<Registry> kRegistries = {
     {"Level", &AtlasManager::addLevelAtlases, &AtlasManager::removeLevelAtlases, &AtlasManager::refreshLevelAtlases,
