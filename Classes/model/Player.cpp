@@ -14,6 +14,7 @@
 #include "model/InfoHolder.h"
 #include "model/InfoRow.h"
 #include "model/Money.h"
+#include "model/OtherPlayerInfo.h"
 #include "model/PlayerLevel.h"
 
 namespace {
@@ -67,6 +68,16 @@ void Player::setInfoHolder(InfoHolder* infoHolder) {
 
 engine::Array* Player::getAllFriends() {
     return _friendHolder->getRowset();
+}
+
+engine::Array* Player::getFriends(int status) {
+    engine::Array* rows = engine::Array::create();
+    for (engine::Ref* object : *_friendHolder->getRowset()) {
+        auto* row = static_cast<FriendRow*>(object);
+        const OtherPlayerInfo* info = row->getOtherPlayerInfo();
+        if (info && info->getStatus() == status) rows->addObject(row);
+    }
+    return rows;
 }
 
 bool Player::isClearedAchievement(int achievementId) const {
@@ -155,4 +166,16 @@ int Player::getBuyDiamond() const {
 
 int Player::getSystemDiamond() const {
     return _money->getDiamond();
+}
+
+int Player::fishHolderCount() const {
+    return sumOfParts(_fishCount, _addFishCount);
+}
+
+int Player::itemHolderCount() const {
+    return sumOfParts(_itemCount, _addItemCount);
+}
+
+int Player::friendHolderCount() const {
+    return sumOfParts(_friendCount, _addFriendCount);
 }

@@ -58,6 +58,22 @@ public:
 
     // Every friend row, of every relation state: the holder's own array.
     engine::Array* getAllFriends();
+    // A new autoreleased array of the rows in that relation state, in holder order.
+    engine::Array* getFriends(int status);
+
+    // Capacities that come with the level, and those bought in the store.
+    virtual int getFishCount() const { return _fishCount; }
+    virtual void setFishCount(int count) { _fishCount = count; }
+    virtual int getItemCount() const { return _itemCount; }
+    virtual void setItemCount(int count) { _itemCount = count; }
+    virtual int getFriendCount() const { return _friendCount; }
+    virtual void setFriendCount(int count) { _friendCount = count; }
+    virtual int getAddFishCount() const { return _addFishCount; }
+    virtual void setAddFishCount(int count) { _addFishCount = count; }
+    virtual int getAddItemCount() const { return _addItemCount; }
+    virtual void setAddItemCount(int count) { _addItemCount = count; }
+    virtual int getAddFriendCount() const { return _addFriendCount; }
+    virtual void setAddFriendCount(int count) { _addFriendCount = count; }
 
     // Level and experience of the level holder. The experience shown is the
     // part of the total within the level (never beyond the last level line),
@@ -84,6 +100,12 @@ public:
     int getBuyDiamond() const;
     int getSystemDiamond() const;
 
+    // Fish and item capacity of one aquarium, and of the friend list (friends
+    // in relation state 3): level part plus bought part.
+    int fishHolderCount() const;
+    int itemHolderCount() const;
+    int friendHolderCount() const;
+
     // The achievements, passed on to Achievement.
     bool isClearedAchievement(int achievementId) const;
     bool isReceivedAchievement(int achievementId) const;
@@ -101,6 +123,12 @@ private:
     int _id = 0;
     std::string _code;
     std::string _name;
+    int _fishCount = 0;
+    int _itemCount = 0;
+    int _friendCount = 0;
+    int _addFishCount = 0;
+    int _addItemCount = 0;
+    int _addFriendCount = 0;
     int _friendDeleteTodayMaxCount = 0;
     int _friendDeleteTodayCount = 0;
 };

@@ -11,6 +11,10 @@ WaterBox::~WaterBox() {
     engine::releaseAndClear(_itemHolder);
 }
 
+int WaterBox::getFishHolderCount() {
+    return 0;
+}
+
 engine::Array* WaterBox::getItems() {
     return _itemHolder->getRowset();
 }

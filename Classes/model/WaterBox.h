@@ -22,6 +22,9 @@ public:
     virtual int getWaterBoxId() { return _waterBoxId; }
     virtual void setWaterBoxId(int waterBoxId) { _waterBoxId = waterBoxId; }
 
+    // The number of fish; none are held until the fish holder joins.
+    int getFishHolderCount();
+
     // The item holder's array.
     engine::Array* getItems();
     int getItemHolderCount();
