@@ -103,3 +103,11 @@ void AtlasManager::refreshExperienceBars() {
     const float ratio = span > 0 ? static_cast<float>(static_cast<double>(player->getExperience()) / span) : 0.f;
     for (engine::Ref* object : *_experienceBars) static_cast<ProgressBar*>(object)->setProgressBarRatio(ratio);
 }
+
+void AtlasManager::refreshDiamondAtlases() {}
+
+void AtlasManager::refreshFishHolderAtlases() {}
+
+void AtlasManager::refreshItemHolderAtlases() {}
+
+void AtlasManager::refreshFriendHolderAtlases() {}

@@ -42,6 +42,13 @@ public:
     // Experience in the level as a share of the span.
     void refreshExperienceBars();
 
+    // Not yet drawn: the diamond and capacity labels arrive with their
+    // registries; the model already calls their refreshes.
+    void refreshDiamondAtlases();
+    void refreshFishHolderAtlases();
+    void refreshItemHolderAtlases();
+    void refreshFriendHolderAtlases();
+
 private:
     engine::Array* _levelAtlases = nullptr;
     engine::Array* _experienceAtlases = nullptr;
