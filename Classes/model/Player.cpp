@@ -118,12 +118,6 @@ void Player::_replaceFriends(const JsonMap& response) {
     if (rows->count() > 0) atlases()->refreshFriendHolderAtlases();
 }
 
-void Player::resetInfoHolder(JsonMap response) {
-    engine::Array* rows = InfoHolder::createRowset(response);
-    _infoHolder->removeAllRow();
-    for (engine::Ref* row : *rows) _infoHolder->addRow(static_cast<InfoRow*>(row));
-}
-
 void Player::reloadEventBit(JsonMap response) {
     readJsonInt(response, "member_event_bit", _eventBit);
 }
@@ -211,10 +205,6 @@ void Player::plusSystemDiamond(int n) {
 
 void Player::setInfoHolder(InfoHolder* infoHolder) {
     if (infoHolder) engine::assignRetained(_infoHolder, infoHolder);
-}
-
-engine::Array* Player::getAllFriends() {
-    return _friendHolder->getRowset();
 }
 
 bool Player::isClearedAchievement(int achievementId) const {

@@ -9,12 +9,15 @@
 
 namespace engine {
 class Array;
-}
+class String;
+}  // namespace engine
 class Achievement;
 class DailyMission;
 class Fish;
 class FriendHolder;
+class FriendRow;
 class InfoHolder;
+class InfoRow;
 class Item;
 class Money;
 class PlayerLevel;
@@ -152,10 +155,44 @@ public:
     engine::Array* getFishesByJson(JsonMap response);
     Item* getItemByJson(JsonMap response);
 
+    // Friends (PlayerFriends.cpp). Relation states: 1 request sent, 2 request
+    // received, 3 friend. Searches take the first match in holder order.
     // Every friend row, of every relation state: the holder's own array.
     engine::Array* getAllFriends();
+    // New autoreleased array of the rows in that state.
+    engine::Array* getFriends(int status);
+    // The row id of the member's row in that state; 0 when none.
+    int convertFriendId(int memberId, int status);
+    bool checkExistMemberInFriend(int memberId);
+    bool checkExistMemberInFriend(int memberId, int status);
+    // Removes the row with that row id; the friend labels are refreshed.
+    void removeFriend(int rowId);
+    // A row of a request or approval answer: a held row of that id takes its
+    // state and profile, a new one goes first; the player is told.
+    void reloadFriend(FriendRow* row);
+    void incrementFriendDeleteTodayCount();
+
+    // Mailbox (PlayerInfos.cpp).
+    engine::Array* getInfos();
     // Every mailbox row replaced by those of the answer.
     void resetInfoHolder(JsonMap response);
+    InfoRow* searchInfo(int infoId);
+    void removeInfo(int infoId);
+    int getInfoHolderUnreadCount();
+
+    // Kinds ever bought (PlayerBuyHistory.cpp): the coin and diamond shop,
+    // and with G the gold-ticket shop. A write is true when the kind is new.
+    bool writeHistoryBuyFish(int fishType);
+    bool checkHistoryBoughtFish(int fishType);
+    bool writeHistoryBuyItem(int itemType);
+    bool checkHistoryBoughtItem(int itemType);
+    bool writeHistoryBuyFishG(int fishType);
+    bool checkHistoryBoughtFishG(int fishType);
+    bool writeHistoryBuyItemG(int itemType);
+    bool checkHistoryBoughtItemG(int itemType);
+
+    // Null when the name may be used, else the autoreleased message to show.
+    static engine::String* validateName(const std::string& name);
 
 private:
     // Both keys of a capacity pair, or neither changes.
