@@ -1,9 +1,11 @@
 #pragma once
 
-// The fish base class. So far the identity types and the static catalogue of
-// the species (picture names and prices); the fish object itself comes with
-// the fish family.
-class Fish {
+#include "engine/Ref.h"
+
+// The fish base class. So far the identity types, the static catalogue of
+// the species (picture names and prices) and a fish's server id and kind;
+// sprites, swimming, hunger and growth come with the fish family.
+class Fish : public engine::Ref {
 public:
     // The species, 1 to 224.
     typedef int FISH_TYPE;
@@ -48,4 +50,22 @@ public:
     static int sellGoldTicket(FISH_TYPE type);
     static int buyPossibleLevel(FISH_TYPE type);
     static int growTimeMinute(FISH_TYPE type);
+
+    Fish() = default;
+    Fish(FISH_TYPE type, FISH_RANK rank, FISH_KIND_TYPE kindType) : _fishType(type), _rank(rank), _kindType(kindType) {}
+    Fish(const Fish&) = delete;
+    Fish& operator=(const Fish&) = delete;
+
+    // The server's id of the fish, unique per player.
+    virtual int getId() const { return _id; }
+    virtual void setId(int id) { _id = id; }
+    virtual FISH_TYPE getFishType() const { return _fishType; }
+    virtual FISH_KIND_TYPE getKindType() const { return _kindType; }
+    virtual FISH_RANK getRank() const { return _rank; }
+
+protected:
+    int _id = 0;
+    FISH_TYPE _fishType = 0;
+    FISH_RANK _rank = 0;
+    FISH_KIND_TYPE _kindType = 0;
 };

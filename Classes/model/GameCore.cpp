@@ -108,6 +108,10 @@ void GameCore::showFocusNativeView() {
     if (_focusNativeView == kFocusInfoCustomWebView) dovunative::NativeCodeLauncher::showCustomWebView();
 }
 
+void GameCore::showMessage(const std::string& text, int kind) {
+    if (_delegate) _delegate->delegate_showMessage(text, kind);
+}
+
 void GameCore::successTweet() {
     if (_delegate) _delegate->delegate_successTweet();
 }

@@ -112,6 +112,10 @@ public:
     // Web view: the host shows it again. An edit box stays closed.
     void showFocusNativeView();
 
+    // A message raised by the model, shown by the scene's message dialog; kind
+    // 0 is a plain message. Nothing without a registered scene.
+    void showMessage(const std::string& text, int kind);
+
     // The host reports a posted share: the scene is told.
     void successTweet();
 

@@ -1,18 +1,16 @@
 #include "model/WaterBox.h"
 
 #include "engine/Array.h"
+#include "fish/Fish.h"
 #include "model/ItemHolder.h"
 
-WaterBox::WaterBox(const JsonMap& waterBox) : _itemHolder(new ItemHolder()) {
+WaterBox::WaterBox(const JsonMap& waterBox) : _fishes(new engine::Array()), _itemHolder(new ItemHolder()) {
     readJsonInt(waterBox, "w_i", _waterBoxId);
 }
 
 WaterBox::~WaterBox() {
+    engine::releaseAndClear(_fishes);
     engine::releaseAndClear(_itemHolder);
-}
-
-int WaterBox::getFishHolderCount() {
-    return 0;
 }
 
 engine::Array* WaterBox::getItems() {
@@ -33,4 +31,24 @@ void WaterBox::removeItem(Item* item) {
 
 void WaterBox::removeItemAll() {
     _itemHolder->removeAllRow();
+}
+
+engine::Array* WaterBox::getFishes() {
+    return engine::Array::createWithArray(_fishes);
+}
+
+int WaterBox::getFishHolderCount() {
+    return static_cast<int>(_fishes->count());
+}
+
+void WaterBox::addFish(Fish* fish) {
+    if (fish) _fishes->addObject(fish);
+}
+
+void WaterBox::removeFish(Fish* fish) {
+    _fishes->removeObject(fish);
+}
+
+void WaterBox::removeFishAll() {
+    _fishes->removeAllObjects();
 }

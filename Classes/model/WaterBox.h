@@ -6,11 +6,13 @@
 namespace engine {
 class Array;
 }
+class Fish;
 class Item;
 class ItemHolder;
 
-// One aquarium of a player. So far its id and its items; fish, moss, dropped
-// items, lights and breeding pairs join it with the aquarium model.
+// One aquarium of a player. So far its id, its fish and its items; the fish
+// holder's groups, moss, dropped items, lights and breeding pairs join it
+// with the aquarium model.
 class WaterBox : public engine::Ref {
 public:
     // From an aquarium object of an answer: the id from "w_i".
@@ -22,8 +24,13 @@ public:
     virtual int getWaterBoxId() { return _waterBoxId; }
     virtual void setWaterBoxId(int waterBoxId) { _waterBoxId = waterBoxId; }
 
-    // The number of fish; none are held until the fish holder joins.
+    // A new array of all fish, in the order they were added.
+    engine::Array* getFishes();
     int getFishHolderCount();
+    // Until fish records are converted here, the fish are handed in; retained.
+    void addFish(Fish* fish);
+    void removeFish(Fish* fish);
+    void removeFishAll();
 
     // The item holder's array.
     engine::Array* getItems();
@@ -33,6 +40,7 @@ public:
     void removeItemAll();
 
 private:
+    engine::Array* _fishes = nullptr;
     ItemHolder* _itemHolder = nullptr;
     int _waterBoxId = 0;
 };

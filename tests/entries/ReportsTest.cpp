@@ -25,6 +25,7 @@ public:
     bool delegate_executeEventByAchievement(int) override { return true; }
     bool delegate_executeEventByDaily(int) override { return true; }
     bool delegate_executeEventByFavoriteRankIn(int, int, int, int) override { return true; }
+    void delegate_showMessage(const std::string&, int) override {}
     void delegate_showPushMessage(PushEvent* event) override {
         pushesShown.push_back({event->getKey()->getString(), event->getMessage()->getString()});
     }

@@ -23,7 +23,7 @@
 namespace eventstest {
 
 // Each call becomes one line: "login", "pickup 1 help_event_happy2203.png", "achievement 5", "daily 2",
-// "rank 2019 1 3 120", "push friend text", "info".
+// "rank 2019 1 3 120", "message 0 text", "push friend text", "info".
 class RecordingScene : public GameCoreDelegate {
 public:
     bool delegate_executeEventByLoginBonus() override { return shown("login"); }
@@ -37,6 +37,9 @@ public:
     bool delegate_executeEventByFavoriteRankIn(int year, int month, int rank, int value) override {
         return shown("rank " + std::to_string(year) + " " + std::to_string(month) + " " + std::to_string(rank) + " " +
                      std::to_string(value));
+    }
+    void delegate_showMessage(const std::string& text, int kind) override {
+        shown("message " + std::to_string(kind) + " " + text);
     }
     void delegate_showPushMessage(PushEvent* event) override {
         shown("push " + event->getKey()->getString() + " " + event->getMessage()->getString());

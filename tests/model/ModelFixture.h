@@ -4,6 +4,8 @@
 #include <picojson.h>
 
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "Util/WindowUtility.h"
 #include "draw/DrawTestSupport.h"
@@ -34,11 +36,13 @@ public:
     bool delegate_executeEventByAchievement(int) override { return true; }
     bool delegate_executeEventByDaily(int) override { return true; }
     bool delegate_executeEventByFavoriteRankIn(int, int, int, int) override { return true; }
+    void delegate_showMessage(const std::string& text, int kind) override { messages.push_back({text, kind}); }
     void delegate_showPushMessage(PushEvent*) override {}
     bool delegate_executeEventByInfoEvent(InfoEvent*) override { return true; }
     void delegate_startLevelup() override { ++levelupsStarted; }
     void delegate_successTweet() override {}
     int levelupsStarted = 0;
+    std::vector<std::pair<std::string, int>> messages;
 };
 
 // An empty engine reading the repository's app package with HD art, and a

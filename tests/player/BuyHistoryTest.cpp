@@ -1,0 +1,158 @@
+#include <gtest/gtest.h>
+#include <stdlib.h>
+#include <sys/stat.h>
+
+#include <cstdio>
+#include <fstream>
+#include <functional>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "engine/resources/AtomicFile.h"
+#include "engine/resources/FileUtils.h"
+#include "engine/resources/PlistValue.h"
+#include "engine/resources/PropertyList.h"
+#include "model/ModelFixture.h"
+#include "model/Player.h"
+
+namespace {
+
+// Every case writes into a writable directory of its own.
+class BuyHistoryTest : public modeltest::ModelTest {
+protected:
+    void SetUp() override {
+        ModelTest::SetUp();
+        char pattern[] = "/tmp/coralune-history-XXXXXX";
+        ASSERT_NE(mkdtemp(pattern), nullptr);
+        directory = pattern;
+        engine::FileUtils::getInstance()->setWritablePath(directory);
+    }
+    void TearDown() override {
+        for (const char* name : {"buy_history.plist", "buy_history_g.plist", "buy_history.plist.tmp",
+                                 "buy_history_g.plist.tmp"}) {
+            std::remove(path(name).c_str());
+        }
+        rmdir(directory.c_str());
+        ModelTest::TearDown();
+    }
+    std::string path(const std::string& name) const { return directory + "/" + name; }
+    bool exists(const std::string& name) const {
+        struct stat info;
+        return stat(path(name).c_str(), &info) == 0;
+    }
+    // The file as written, read back from disk.
+    engine::PlistValue stored(const std::string& name) const {
+        std::ifstream in(path(name));
+        std::stringstream text;
+        text << in.rdbuf();
+        engine::PlistValue value;
+        EXPECT_TRUE(engine::parsePropertyList(text.str(), &value)) << name;
+        return value;
+    }
+    static std::vector<std::string> kinds(const engine::PlistValue& history, const std::string& key) {
+        std::vector<std::string> texts;
+        const engine::PlistValue* array = history.find(key);
+        if (array) {
+            for (const engine::PlistValue& kind : array->asArray()) texts.push_back(kind.asString());
+        }
+        return texts;
+    }
+    Player* player() { return core()->getPlayer(); }
+
+    std::string directory;
+};
+
+// The four histories: writer, checker, file and key.
+struct History {
+    const char* name;
+    std::function<bool(Player&, int)> write;
+    std::function<bool(Player&, int)> check;
+    const char* file;
+    const char* key;
+};
+
+const History kHistories[] = {
+    {"Fish", &Player::writeHistoryBuyFish, &Player::checkHistoryBoughtFish, "buy_history.plist", "fish"},
+    {"Item", &Player::writeHistoryBuyItem, &Player::checkHistoryBoughtItem, "buy_history.plist", "item"},
+    {"FishG", &Player::writeHistoryBuyFishG, &Player::checkHistoryBoughtFishG, "buy_history_g.plist", "fish"},
+    {"ItemG", &Player::writeHistoryBuyItemG, &Player::checkHistoryBoughtItemG, "buy_history_g.plist", "item"},
+};
+
+TEST_F(BuyHistoryTest, EachKindIsWrittenOnceInPurchaseOrder) {
+    for (const History& history : kHistories) {
+        SCOPED_TRACE(history.name);
+        Player& p = *player();
+        EXPECT_FALSE(history.check(p, 12));
+        EXPECT_TRUE(history.write(p, 12));
+        EXPECT_FALSE(history.write(p, 12));
+        EXPECT_TRUE(history.write(p, 3));
+        EXPECT_TRUE(history.check(p, 12));
+        EXPECT_TRUE(history.check(p, 3));
+        EXPECT_FALSE(history.check(p, 4));
+        EXPECT_EQ(kinds(stored(history.file), history.key), (std::vector<std::string>{"12", "3"}));
+    }
+}
+
+TEST_F(BuyHistoryTest, AFirstWriteMakesTheFileWithItsOwnKeyOnly) {
+    EXPECT_TRUE(player()->writeHistoryBuyItemG(7));
+    EXPECT_FALSE(exists("buy_history.plist"));
+    const engine::PlistValue history = stored("buy_history_g.plist");
+    ASSERT_TRUE(history.isDictionary());
+    EXPECT_EQ(history.asDictionary().size(), 1u);
+    EXPECT_EQ(kinds(history, "item"), (std::vector<std::string>{"7"}));
+    EXPECT_FALSE(player()->checkHistoryBoughtFishG(7));
+    EXPECT_FALSE(player()->checkHistoryBoughtItem(7));
+
+    EXPECT_TRUE(player()->writeHistoryBuyFishG(7));
+    EXPECT_EQ(kinds(stored("buy_history_g.plist"), "item"), (std::vector<std::string>{"7"}));
+    EXPECT_EQ(kinds(stored("buy_history_g.plist"), "fish"), (std::vector<std::string>{"7"}));
+}
+
+TEST_F(BuyHistoryTest, TheHistorySurvivesANewGameCoreAndLeavesNoTemporaryFile) {
+    player()->writeHistoryBuyFish(224);
+    player()->writeHistoryBuyItem(316);
+    GameCore::releaseGameCore();
+    EXPECT_TRUE(player()->checkHistoryBoughtFish(224));
+    EXPECT_TRUE(player()->checkHistoryBoughtItem(316));
+    EXPECT_FALSE(player()->writeHistoryBuyFish(224));
+    EXPECT_FALSE(exists(engine::atomicTemporaryPath("buy_history.plist")));
+}
+
+TEST_F(BuyHistoryTest, AnUnreadableFileCountsAsAnEmptyHistory) {
+    struct Case {
+        const char* name;
+        const char* contents;
+    };
+    const Case cases[] = {
+        {"NotAPropertyList", "this is no plist"},
+        {"NoDictionary", "<?xml version=\"1.0\"?><plist version=\"1.0\"><array><string>5</string></array></plist>"},
+        {"KeyOfAnotherKind",
+         "<?xml version=\"1.0\"?><plist version=\"1.0\"><dict><key>fish</key><string>5</string></dict></plist>"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::ofstream(path("buy_history.plist"), std::ios::trunc) << c.contents;
+        EXPECT_FALSE(player()->checkHistoryBoughtFish(5));
+        EXPECT_TRUE(player()->writeHistoryBuyFish(5));
+        EXPECT_TRUE(player()->checkHistoryBoughtFish(5));
+    }
+}
+
+TEST_F(BuyHistoryTest, KindsWrittenByHandAsNumbersAreRecognised) {
+    std::ofstream(path("buy_history.plist"))
+        << "<?xml version=\"1.0\"?><plist version=\"1.0\"><dict><key>fish</key><array><integer>9</integer>"
+           "<string>10</string></array></dict></plist>";
+    EXPECT_TRUE(player()->checkHistoryBoughtFish(9));
+    EXPECT_TRUE(player()->checkHistoryBoughtFish(10));
+    EXPECT_FALSE(player()->writeHistoryBuyFish(9));
+}
+
+TEST_F(BuyHistoryTest, AFailedWriteStillCountsTheKindAsNew) {
+    ASSERT_EQ(mkdir(path("buy_history.plist").c_str(), 0700), 0);
+    EXPECT_TRUE(player()->writeHistoryBuyFish(1));
+    EXPECT_FALSE(player()->checkHistoryBoughtFish(1));
+    rmdir(path("buy_history.plist").c_str());
+}
+
+}  // namespace
