@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "bridge/GameApp.h"
+#include "engine/Ref.h"
 #include "model/GameCore.h"
 
 // An application object whose language the test picks, as the launch would.
@@ -11,9 +12,12 @@ public:
     explicit LanguageTestApp(bool japanese) { _appJapanese = japanese; }
 };
 
-// Every test starts and ends without a game core.
+// Every test starts and ends without a game core, and ends its frame.
 class TextsTest : public ::testing::Test {
 protected:
     void SetUp() override { GameCore::releaseGameCore(); }
-    void TearDown() override { GameCore::releaseGameCore(); }
+    void TearDown() override {
+        GameCore::releaseGameCore();
+        engine::AutoreleasePool::getInstance()->clear();
+    }
 };
