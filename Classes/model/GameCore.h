@@ -179,7 +179,12 @@ private:
     engine::EditBox* _focusEditBox = nullptr;  // not retained
     bool _invalidForegroundRequest = false;
     GameCoreDelegate* _delegate = nullptr;  // not retained
-    // The purchases posted and not yet answered, data and signature, in the
-    // order sent; answers come in the same order.
-    std::deque<std::pair<std::string, std::string>> _receiptPostings;
+    // A purchase posted and not yet answered.
+    struct ReceiptPosting {
+        std::pair<std::string, std::string> receipt;  // data and signature
+        unsigned queueClears;                         // the server's clear count when it was queued
+    };
+    // In the order sent; answers come in the same order. A queue clear drops
+    // postings without an answer.
+    std::deque<ReceiptPosting> _receiptPostings;
 };

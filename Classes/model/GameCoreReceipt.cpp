@@ -24,7 +24,7 @@ void GameCore::checkReceiptForAndroid(const std::string& purchaseData, const std
     if (Server::sharedServer()->checkReceiptForAndroid(
             purchaseData, signature, this, jsonhandler_sel(GameCore::_checkReceiptSuccess),
             errorhandler_sel(GameCore::_checkReceiptError), requesthandler_sel(GameCore::_checkReceiptOffline))) {
-        _receiptPostings.emplace_back(purchaseData, signature);
+        _receiptPostings.push_back({{purchaseData, signature}, Server::sharedServer()->getQueueClearCount()});
     }
 }
 
@@ -40,13 +40,19 @@ void GameCore::postOldReceipt() {
             stored.first, stored.second, this, jsonhandler_sel(GameCore::_checkReceiptSuccess),
             errorhandler_sel(GameCore::_checkOldReceiptError),
             requesthandler_sel(GameCore::_checkOldReceiptOffline))) {
-        _receiptPostings.push_back(stored);
+        _receiptPostings.push_back({stored, Server::sharedServer()->getQueueClearCount()});
     }
 }
 
 void GameCore::_receiptAnswered(bool accepted) {
+    // Postings that a queue clear (a time-out, a verdict) removed will never
+    // be answered; the answer is of the oldest one still queued.
+    const unsigned queueClears = Server::sharedServer()->getQueueClearCount();
+    while (!_receiptPostings.empty() && _receiptPostings.front().queueClears != queueClears) {
+        _receiptPostings.pop_front();
+    }
     if (_receiptPostings.empty()) return;
-    const std::pair<std::string, std::string> answered = _receiptPostings.front();
+    const std::pair<std::string, std::string> answered = _receiptPostings.front().receipt;
     _receiptPostings.pop_front();
     // A purchase the host reported after this one was posted stays pending
     // until its own answer.

@@ -27,6 +27,7 @@ void RequestQueue::delQueue(CustomHttpRequest* request) {
 
 void RequestQueue::delAllQueues() {
     _inFlight = nullptr;
+    ++_clearCount;
     // Taken out first: a target freed below may queue or clear again.
     std::vector<CustomHttpRequest*> cleared;
     cleared.swap(_requests);

@@ -23,6 +23,9 @@ public:
     // let go at once: none of their handlers runs any more, also not for a
     // record that the HTTP client still holds.
     void delAllQueues();
+    // How many times the queue was cleared: a record queued before the last
+    // clear will never be answered.
+    unsigned getClearCount() const { return _clearCount; }
     bool hasQueue(CustomHttpRequest* request) const;
     // The head, or null.
     CustomHttpRequest* getQueue() const;
@@ -33,4 +36,5 @@ public:
 private:
     std::vector<CustomHttpRequest*> _requests;
     CustomHttpRequest* _inFlight = nullptr;
+    unsigned _clearCount = 0;
 };

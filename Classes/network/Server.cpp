@@ -144,6 +144,8 @@ void Server::_observeReboot(engine::Ref* /*request*/) {
     if (_delegate) _delegate->delegate_reboot(Language::lan(kMessageReboot));
 }
 
+unsigned Server::getQueueClearCount() const { return _requestQueue->getClearCount(); }
+
 void Server::onHttpRequestCompleted(engine::HttpClient* /*client*/, engine::HttpResponse* response) {
     auto* request = response ? dynamic_cast<CustomHttpRequest*>(response->getHttpRequest()) : nullptr;
     if (!request) return;

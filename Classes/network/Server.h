@@ -145,6 +145,9 @@ public:
     // The default time-out handler: clears the queue and gives the reboot
     // verdict. Also called after any failure the game cannot go on from.
     void _observeReboot(engine::Ref* request = nullptr);
+    // Grows with every queue clear; a request queued before the last clear
+    // runs none of its handlers.
+    unsigned getQueueClearCount() const;
 
     // The answer to a record, delivered on the main thread.
     void onHttpRequestCompleted(engine::HttpClient* client, engine::HttpResponse* response);

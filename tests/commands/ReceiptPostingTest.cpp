@@ -194,5 +194,23 @@ TEST_F(ReceiptPostingTest, ASecondPurchaseBeforeTheFirstAnswerStaysPendingUntilI
     }
 }
 
+TEST_F(ReceiptPostingTest, APostingDroppedByAQueueClearDoesNotTakeTheNextAnswer) {
+    // The first purchase times out: the reboot clears the queue and its answer never comes.
+    setUpClock(1700000000, 100);
+    httpsServer->answerPage(kRoute, "purchase", test_support::ServerAnswer::connectionReset());
+    core->checkReceiptForAndroid("{\"orderId\":\"first\"}", "c2lnMQ==");
+    setUptime(109);
+    deliver();
+    ASSERT_EQ(log, (CallLog{"startRequestIndicator", rebootMessage()}));
+
+    // Before the sign-in the host reports another purchase, which the server accepts.
+    answerPurchase(kSuccess);
+    core->checkReceiptForAndroid(kData, kSignature);
+    deliver();
+    EXPECT_EQ(httpsServer->requests().back().field("purchase_android_signature"), kSignature);
+    EXPECT_EQ(stored(), nothing());
+    EXPECT_FALSE(core->existOldReceipt());
+}
+
 }  // namespace
 }  // namespace commandtest
