@@ -62,10 +62,17 @@ public:
     virtual FISH_TYPE getFishType() const { return _fishType; }
     virtual FISH_KIND_TYPE getKindType() const { return _kindType; }
     virtual FISH_RANK getRank() const { return _rank; }
+    // The sell price in coins and the diamonds for finishing the growth at
+    // once, as last worked out for the fish window; commands send them as
+    // they stand.
+    virtual int getLastCalculatePrice() const { return _lastCalculatePrice; }
+    virtual int getLastCalculateDirectGrowDiamond() const { return _lastCalculateDirectGrowDiamond; }
 
 protected:
     int _id = 0;
     FISH_TYPE _fishType = 0;
     FISH_RANK _rank = 0;
     FISH_KIND_TYPE _kindType = 0;
+    int _lastCalculatePrice = 0;
+    int _lastCalculateDirectGrowDiamond = 0;
 };

@@ -8,12 +8,15 @@
 #include "network/ServerHandlers.h"
 
 namespace engine {
+class Array;
 class HttpClient;
 class HttpResponse;
 class String;
 }  // namespace engine
 
 class CustomHttpRequest;
+class Fish;
+class Item;
 class RequestDictionary;
 class RequestQueue;
 class ServerDelegate;
@@ -124,6 +127,39 @@ public:
     // secret; without the secret the queue is cleared and the reboot verdict
     // given, and nothing is sent.
     bool favorite(int memberId, int waterBoxId, engine::Ref* target, JsonHandler callfuncJson);
+
+    // Purchase, sale, birth and growth commands (ServerTradeCommands.cpp)
+    // Every value goes as "%d"; "c_w_b_i" is always the current aquarium of
+    // the player's own set, also during a visit. Cached fish prices are sent
+    // as they stand. Nothing is sent without the fish or item, or (for the
+    // commands about the current aquarium) without an own current aquarium.
+    // Fish arrays are walked in order up to the first slot that is no fish.
+    // Sale and birth take the caller's error and offline handlers; the rest
+    // keep the defaults.
+
+    bool buyFish(int fishType, int kindType, int gold, int diamond, int goldTicket, int count, engine::Ref* target,
+                 JsonHandler callfuncJson);
+    bool buyItem(int itemType, int gold, int diamond, int goldTicket, int count, engine::Ref* target,
+                 JsonHandler callfuncJson);
+    bool buyExp(int expNo, int gold, int diamond, engine::Ref* target, JsonHandler callfuncJson);
+    bool buyWaterBox(int gold, int diamond, engine::Ref* target, JsonHandler callfuncJson);
+    bool sellFish(Fish* fish, engine::Ref* target, JsonHandler callfuncJson, ErrorHandler callfuncErrorJson,
+                  RequestHandler offlineSelector);
+    // Per-fish keys carry the fish's id.
+    bool sellFishes(engine::Array* fishes, engine::Ref* target, JsonHandler callfuncJson,
+                    ErrorHandler callfuncErrorJson, RequestHandler offlineSelector);
+    // The pair's two fish in the pair's own order.
+    bool bornFish(Fish* first, Fish* second, engine::Ref* target, JsonHandler callfuncJson,
+                  ErrorHandler callfuncErrorJson, RequestHandler offlineSelector);
+    // With the catalogue's sell price of the item's type.
+    bool sellItem(Item* item, engine::Ref* target, JsonHandler callfuncJson);
+    // Per-fish keys carry the fish's position in the array, from 0.
+    bool growFish(engine::Array* fishes, engine::Ref* target, JsonHandler callfuncJson);
+    bool directGrowFish(Fish* fish, engine::Ref* target, JsonHandler callfuncJson);
+    // Per-fish keys carry the fish's id; the diamonds are the sum.
+    bool directGrowFishes(engine::Array* fishes, engine::Ref* target, JsonHandler callfuncJson);
+    // Switches the lock: names the fish, not the new state.
+    bool lockFish(Fish* fish, engine::Ref* target, JsonHandler callfuncJson);
 
     // The frame of every command operation ------------------------------
 
