@@ -1,5 +1,7 @@
 #pragma once
 
+#include "support/JsonAnswer.h"
+
 #include <gtest/gtest.h>
 #include <picojson.h>
 
@@ -18,17 +20,7 @@
 
 namespace labels_test {
 
-// An answer written as JSON text; the test fails on text that is no object.
-inline JsonMap answer(const std::string& text) {
-    picojson::value value;
-    const std::string error = picojson::parse(value, text);
-    EXPECT_TRUE(error.empty()) << error;
-    if (!value.is<picojson::object>()) {
-        ADD_FAILURE() << "not an object: " << text;
-        return JsonMap();
-    }
-    return value.get<picojson::object>();
-}
+using testsupport::answer;
 
 // An empty engine with a digit strip and a gauge sheet made in the case's
 // folder, and a new game core for every case.

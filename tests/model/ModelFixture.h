@@ -1,5 +1,7 @@
 #pragma once
 
+#include "support/JsonAnswer.h"
+
 #include <gtest/gtest.h>
 #include <picojson.h>
 
@@ -16,17 +18,7 @@
 
 namespace modeltest {
 
-// An answer written as JSON text; the test fails on text that is no object.
-inline JsonMap answer(const std::string& text) {
-    picojson::value value;
-    const std::string error = picojson::parse(value, text);
-    EXPECT_TRUE(error.empty()) << error;
-    if (!value.is<picojson::object>()) {
-        ADD_FAILURE() << "not an object: " << text;
-        return JsonMap();
-    }
-    return value.get<picojson::object>();
-}
+using testsupport::answer;
 
 // The showing scene as the game core sees it.
 class RecordingScene : public GameCoreDelegate {
