@@ -32,9 +32,16 @@ void AutoreleasePool::addObject(Ref* object) {
 }
 
 void AutoreleasePool::clear() {
-    std::vector<Ref*> draining;
-    draining.swap(_objects);
-    for (Ref* object : draining) object->release();
+    // A nested drain (a destructor clearing the pool) finds _draining in use.
+    if (!_draining.empty()) {
+        std::vector<Ref*> nested;
+        nested.swap(_objects);
+        for (Ref* object : nested) object->release();
+        return;
+    }
+    _draining.swap(_objects);
+    for (std::size_t i = 0; i < _draining.size(); ++i) _draining[i]->release();
+    _draining.clear();
 }
 
 bool AutoreleasePool::contains(const Ref* object) const {

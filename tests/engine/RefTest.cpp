@@ -43,6 +43,26 @@ TEST(AutoreleasePool, ObjectAutoreleasedWhileDrainingWaitsForNextDrain) {
     EXPECT_EQ(alive, 0);
 }
 
+TEST(AutoreleasePool, DrainStartedFromADestructorReleasesWhatWasAddedMeanwhile) {
+    int alive = 0;
+    struct Drainer : Tracked {
+        using Tracked::Tracked;
+        ~Drainer() override {
+            late->autorelease();
+            engine::AutoreleasePool::getInstance()->clear();
+        }
+        Tracked* late = nullptr;
+    };
+    auto* drainer = new Drainer(&alive);
+    drainer->late = new Tracked(&alive);
+    auto* after = new Tracked(&alive);
+    drainer->autorelease();
+    after->autorelease();
+    engine::AutoreleasePool::getInstance()->clear();
+    EXPECT_EQ(alive, 0);
+    EXPECT_EQ(engine::AutoreleasePool::getInstance()->size(), 0u);
+}
+
 TEST(AssignRetained, KeepsCountsBalancedWhenReassigningSameObject) {
     int alive = 0;
     auto* object = new Tracked(&alive);

@@ -43,6 +43,8 @@ public:
 
 private:
     std::vector<Ref*> _objects;
+    // Swapped with _objects while draining; both keep their storage between frames.
+    std::vector<Ref*> _draining;
 };
 
 // "A target and a member function": pointers to members of Ref, usable with
