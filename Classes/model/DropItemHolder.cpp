@@ -1,0 +1,89 @@
+#include "model/DropItemHolder.h"
+
+#include <algorithm>
+#include <limits>
+
+#include "engine/Array.h"
+#include "engine/resources/SpriteFrameCache.h"
+
+namespace {
+
+const int kSingleStars = 100;
+
+int clampToInt(int64_t value) {
+    return static_cast<int>(std::clamp<int64_t>(value, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+}
+
+}  // namespace
+
+DropItemHolder::DropItemHolder() : _items(new engine::Array()) {}
+
+DropItemHolder::~DropItemHolder() {
+    engine::releaseAndClear(_items);
+}
+
+void DropItemHolder::generateExp(int n) {
+    _items->removeAllObjects();
+    const int exp = std::clamp(n, 0, kMaxExp);
+    if (exp <= kSingleStars) {
+        _append("star_item.png", DropItemsExp, 1, exp);
+        return;
+    }
+    _append("star_item.png", DropItemsExp, 1, kSingleStars);
+    const int rest = exp - kSingleStars;
+    _append("star_item_l.png", DropItemsExp, 100, rest / 100);
+    const int tens = rest % 100;
+    _append("star_item_m.png", DropItemsExp, 10, tens / 10);
+    _append("star_item.png", DropItemsExp, 1, tens % 10);
+}
+
+void DropItemHolder::generateDiamond(int n) {
+    const int64_t lying = _total(DropItemsDiamond);
+    const int64_t wanted = std::min(n, kMaxDiamonds);
+    if (wanted > lying) _append("diamond_item.png", DropItemsDiamond, 1, static_cast<int>(wanted - lying));
+}
+
+void DropItemHolder::remove(DropItemSprite* sprite) {
+    _items->removeObject(sprite);
+}
+
+void DropItemHolder::memory() {
+    _memoryExp = clampToInt(_total(DropItemsExp));
+    _memoryDiamond = clampToInt(_total(DropItemsDiamond));
+}
+
+int DropItemHolder::diffCount(DropItems kind) {
+    int64_t remembered = 0;
+    switch (kind) {
+        case DropItemsExp:
+            remembered = _memoryExp;
+            break;
+        case DropItemsDiamond:
+            remembered = _memoryDiamond;
+            break;
+        default:
+            return 0;
+    }
+    return clampToInt(std::max<int64_t>(0, remembered - _total(kind)));
+}
+
+int64_t DropItemHolder::_total(DropItems kind) const {
+    int64_t total = 0;
+    for (engine::Ref* object : *_items) {
+        auto* sprite = static_cast<DropItemSprite*>(object);
+        if (sprite->getTag() == kind) total += sprite->getValue();
+    }
+    return total;
+}
+
+void DropItemHolder::_append(const char* frameName, DropItems kind, int value, int count) {
+    engine::SpriteFrame* frame = engine::SpriteFrameCache::getInstance()->spriteFrameByName(frameName);
+    if (!frame) return;
+    for (int i = 0; i < count; ++i) {
+        DropItemSprite* sprite = DropItemSprite::createWithSpriteFrame(frame);
+        if (!sprite) return;
+        sprite->setTag(kind);
+        sprite->setValue(value);
+        _items->addObject(sprite);
+    }
+}

@@ -1,0 +1,97 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "engine/Random.h"
+#include "engine/draw/Sprite.h"
+#include "engine/resources/FileUtils.h"
+#include "engine/resources/SpriteFrameCache.h"
+#include "fish/Fish.h"
+#include "model/ModelFixture.h"
+
+namespace aquariumtest {
+
+using modeltest::answer;
+
+// The frames the aquarium model asks for, with plausible HD sizes.
+inline const std::vector<draw_test::SheetFrame>& aquariumFrames() {
+    using engine::Rect;
+    using engine::Size;
+    using engine::Vec2;
+    static const std::vector<draw_test::SheetFrame> frames = {
+        {"stain_a.png", Rect(0, 0, 40, 40), Size(40, 40), Vec2()},
+        {"stain_b.png", Rect(40, 0, 40, 40), Size(40, 40), Vec2()},
+        {"stain_c.png", Rect(80, 0, 40, 40), Size(40, 40), Vec2()},
+        {"stain_gold.png", Rect(120, 0, 40, 40), Size(40, 40), Vec2()},
+        {"star_item.png", Rect(0, 40, 20, 20), Size(20, 20), Vec2()},
+        {"star_item_m.png", Rect(20, 40, 24, 24), Size(24, 24), Vec2()},
+        {"star_item_l.png", Rect(44, 40, 28, 28), Size(28, 28), Vec2()},
+        {"diamond_item.png", Rect(72, 40, 20, 20), Size(20, 20), Vec2()},
+        {"fish_intank.png", Rect(0, 80, 116, 68), Size(116, 68), Vec2()},
+        {"waterbox_cap_sample.png", Rect(116, 80, 100, 60), Size(100, 60), Vec2()},
+    };
+    return frames;
+}
+
+// A model test whose sprite-frame cache holds the aquarium's frames, whose
+// writable directory and extra search path are the case's own temporary
+// directory (with the golden moss's sparkle definition), and whose random
+// source is a given sequence.
+class AquariumTest : public modeltest::ModelTest {
+protected:
+    void SetUp() override {
+        ModelTest::SetUp();
+        draw_test::writePng(dir.file("aquarium.png"), 256, 160);
+        draw_test::writeSheet(dir.file("aquarium.plist"), "aquarium.png", aquariumFrames());
+        ASSERT_TRUE(engine::SpriteFrameCache::getInstance()->addSpriteFramesWithFile(dir.file("aquarium.plist")));
+        draw_test::writePng(dir.file("sparkle.png"), 8, 8);
+        draw_test::writeText(dir.file("stain_effect.plist"),
+                             "<?xml version=\"1.0\" encoding=\"UTF-8\"?><plist version=\"1.0\"><dict>"
+                             "<key>maxParticles</key><integer>10</integer>"
+                             "<key>duration</key><real>-1</real>"
+                             "<key>particleLifespan</key><real>1</real>"
+                             "<key>emitterType</key><integer>0</integer>"
+                             "<key>textureFileName</key><string>sparkle.png</string></dict></plist>");
+        engine::FileUtils* files = engine::FileUtils::getInstance();
+        std::vector<std::string> paths = files->getSearchPaths();
+        paths.push_back(dir.path());
+        files->setSearchPaths(paths);
+        files->setWritablePath(dir.path());
+        files->purgeCachedEntries();
+    }
+    void TearDown() override {
+        engine::Random::reset();
+        ModelTest::TearDown();
+    }
+
+    // Every draw of the random source from now on comes from `draws` in turn
+    // (then 0); `drawsTaken` counts them.
+    void useDraws(std::vector<uint32_t> draws) {
+        drawsTaken = 0;
+        engine::Random::setSource([this, draws] { return drawsTaken < draws.size() ? draws[drawsTaken++] : (++drawsTaken, 0u); });
+    }
+
+    static bool shows(engine::Sprite* sprite, const std::string& frameName) {
+        engine::SpriteFrame* frame = engine::SpriteFrameCache::getInstance()->spriteFrameByName(frameName);
+        return sprite && frame && sprite->isFrameDisplayed(frame);
+    }
+
+    std::size_t drawsTaken = 0;
+};
+
+}  // namespace aquariumtest
+
+namespace aquariumtest {
+
+// A fish of that species and kind with that id, held by the current frame only.
+inline Fish* makeFish(Fish::FISH_TYPE type, Fish::FISH_KIND_TYPE kind, int id) {
+    auto* fish = new Fish(type, 0, kind);
+    fish->setId(id);
+    fish->autorelease();
+    return fish;
+}
+
+}  // namespace aquariumtest
