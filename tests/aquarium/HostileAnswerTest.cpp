@@ -1,0 +1,54 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "AquariumFixture.h"
+#include "engine/Array.h"
+#include "model/DropItemHolder.h"
+#include "model/MossHolder.h"
+#include "model/WaterBox.h"
+#include "model/WaterBoxManager.h"
+
+namespace {
+
+using aquariumtest::AquariumTest;
+
+// An answer written by no honest server: huge and negative counts, wrong
+// types, repeated ids, far more aquariums and marks than a player can have.
+JsonMap hostileAnswer() {
+    JsonMap answer;
+    const picojson::value values[] = {picojson::value(1e300),        picojson::value(-1e300),
+                                      picojson::value(2147483648.0), picojson::value("12"),
+                                      picojson::value(picojson::array{picojson::value(3.0)}),
+                                      picojson::value(true),          picojson::value()};
+    const int kinds = static_cast<int>(sizeof values / sizeof values[0]);
+    for (int i = 0; i < 60; ++i) {
+        picojson::object box;
+        box["w_i"] = picojson::value(static_cast<double>(i % 12));
+        for (const char* key : {"m_c", "d_e_c", "d_d_c", "w_l_d_l", "w_b_f"}) box[key] = values[(i + key[2]) % kinds];
+        answer["waterbox_" + std::to_string(i)] = picojson::value(box);
+    }
+    for (int i = 0; i < 10000; ++i) answer["favo_w_id_" + std::to_string(i)] = values[i % kinds];
+    return answer;
+}
+
+TEST_F(AquariumTest, AHostileAnswerBuildsBoundedAquariums) {
+    core()->initSetUp(hostileAnswer());
+    WaterBoxManager* set = core()->getWaterBoxManager();
+    ASSERT_NE(set, nullptr);
+    EXPECT_EQ(set->count(), WaterBoxManager::kMaxWaterBoxes);
+    for (engine::Ref* object : *set->getWaterboxes()) {
+        auto* box = static_cast<WaterBox*>(object);
+        SCOPED_TRACE(box->getWaterBoxId());
+        EXPECT_LE(box->countMoss(), MossHolder::kMaxMosses);
+        EXPECT_LE(box->getDropItemHolder()->getItems()->count(),
+                  static_cast<unsigned>(1200 + DropItemHolder::kMaxDiamonds));
+        EXPECT_EQ(set->getWaterBox(box->getWaterBoxId()), box);  // each id held once
+    }
+    set->convertMosses(hostileAnswer());
+    set->convertDropItems(hostileAnswer());
+    EXPECT_EQ(set->buyData(hostileAnswer()), nullptr);  // its aquarium is held already
+    EXPECT_EQ(set->count(), WaterBoxManager::kMaxWaterBoxes);
+}
+
+}  // namespace
