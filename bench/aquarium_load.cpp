@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "Util/WindowUtility.h"
+#include "engine/Array.h"
 #include "engine/Director.h"
 #include "engine/GLView.h"
 #include "engine/Ref.h"

@@ -95,3 +95,64 @@ inline Fish* makeFish(Fish::FISH_TYPE type, Fish::FISH_KIND_TYPE kind, int id) {
 }
 
 }  // namespace aquariumtest
+
+namespace aquariumtest {
+
+// A complete "fish_%d" record of a fish bought a while ago and not yet grown.
+class FishRecord {
+public:
+    FishRecord(int waterBoxId, int id, int type, int kind = 0, int rank = 0) {
+        set("c_w_b_i", waterBoxId).set("fish_id", id).set("fish_no", type).set("kind_type", kind).set("fish_rank", rank);
+        set("fish_buy_timestamp", 1699990000).set("fish_hungry_percent_update_timestamp", 1699999000);
+        set("fish_hungry_percent", 80).set("fish_full_grown", 0).set("fish_full_grown_timestamp", 1700050000);
+        set("fish_shortest_born_timestamp", 1700060000).set("fish_born_step", 0).set("fish_lock", 0);
+        set("fish_scale_type", 0);
+    }
+    FishRecord& set(const std::string& key, double value) {
+        _object[key] = picojson::value(value);
+        return *this;
+    }
+    FishRecord& setText(const std::string& key, const std::string& text) {
+        _object[key] = picojson::value(text);
+        return *this;
+    }
+    FishRecord& erase(const std::string& key) {
+        _object.erase(key);
+        return *this;
+    }
+    const picojson::object& object() const { return _object; }
+
+private:
+    picojson::object _object;
+};
+
+struct ItemRecord {
+    int waterBoxId;
+    int id;
+    int type;
+};
+
+// An answer with those fish and item records, numbered in order, and an
+// aquarium object for each id given.
+inline JsonMap answerWith(const std::vector<FishRecord>& fishes, const std::vector<ItemRecord>& items = {},
+                          const std::vector<int>& waterBoxIds = {}) {
+    JsonMap answer;
+    for (std::size_t i = 0; i < fishes.size(); ++i) {
+        answer["fish_" + std::to_string(i)] = picojson::value(fishes[i].object());
+    }
+    for (std::size_t i = 0; i < items.size(); ++i) {
+        picojson::object item;
+        item["c_w_b_i"] = picojson::value(static_cast<double>(items[i].waterBoxId));
+        item["item_id"] = picojson::value(static_cast<double>(items[i].id));
+        item["item_no"] = picojson::value(static_cast<double>(items[i].type));
+        answer["item_" + std::to_string(i)] = picojson::value(item);
+    }
+    for (std::size_t i = 0; i < waterBoxIds.size(); ++i) {
+        picojson::object box;
+        box["w_i"] = picojson::value(static_cast<double>(waterBoxIds[i]));
+        answer["waterbox_" + std::to_string(i)] = picojson::value(box);
+    }
+    return answer;
+}
+
+}  // namespace aquariumtest
