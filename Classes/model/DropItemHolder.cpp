@@ -26,21 +26,21 @@ void DropItemHolder::generateExp(int n) {
     _items->removeAllObjects();
     const int exp = std::clamp(n, 0, kMaxExp);
     if (exp <= kSingleStars) {
-        _append("star_item.png", DropItemsExp, 1, exp);
+        _append("star_item.png", DROP_ITEMS_EXP, 1, exp);
         return;
     }
-    _append("star_item.png", DropItemsExp, 1, kSingleStars);
+    _append("star_item.png", DROP_ITEMS_EXP, 1, kSingleStars);
     const int rest = exp - kSingleStars;
-    _append("star_item_l.png", DropItemsExp, 100, rest / 100);
+    _append("star_item_l.png", DROP_ITEMS_EXP, 100, rest / 100);
     const int tens = rest % 100;
-    _append("star_item_m.png", DropItemsExp, 10, tens / 10);
-    _append("star_item.png", DropItemsExp, 1, tens % 10);
+    _append("star_item_m.png", DROP_ITEMS_EXP, 10, tens / 10);
+    _append("star_item.png", DROP_ITEMS_EXP, 1, tens % 10);
 }
 
 void DropItemHolder::generateDiamond(int n) {
-    const int64_t lying = _total(DropItemsDiamond);
+    const int64_t lying = _total(DROP_ITEMS_DIAMOND);
     const int64_t wanted = std::min(n, kMaxDiamonds);
-    if (wanted > lying) _append("diamond_item.png", DropItemsDiamond, 1, static_cast<int>(wanted - lying));
+    if (wanted > lying) _append("diamond_item.png", DROP_ITEMS_DIAMOND, 1, static_cast<int>(wanted - lying));
 }
 
 void DropItemHolder::remove(DropItemSprite* sprite) {
@@ -48,17 +48,17 @@ void DropItemHolder::remove(DropItemSprite* sprite) {
 }
 
 void DropItemHolder::memory() {
-    _memoryExp = clampToInt(_total(DropItemsExp));
-    _memoryDiamond = clampToInt(_total(DropItemsDiamond));
+    _memoryExp = clampToInt(_total(DROP_ITEMS_EXP));
+    _memoryDiamond = clampToInt(_total(DROP_ITEMS_DIAMOND));
 }
 
-int DropItemHolder::diffCount(DropItems kind) {
+int DropItemHolder::diffCount(DropItems kind) const {
     int64_t remembered = 0;
     switch (kind) {
-        case DropItemsExp:
+        case DROP_ITEMS_EXP:
             remembered = _memoryExp;
             break;
-        case DropItemsDiamond:
+        case DROP_ITEMS_DIAMOND:
             remembered = _memoryDiamond;
             break;
         default:

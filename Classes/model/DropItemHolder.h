@@ -31,7 +31,7 @@ public:
     // Notes what lies here now, for `diffCount`.
     void memory();
     // What was picked up of that kind since `memory`; never below 0, 0 for an unknown kind.
-    int diffCount(DropItems kind);
+    int diffCount(DropItems kind) const;
 
     engine::Array* getItems() { return _items; }
 

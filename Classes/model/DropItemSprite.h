@@ -7,7 +7,7 @@ class SpriteFrame;
 }
 
 // What a dropped sprite is, kept as its node tag.
-enum DropItems { DropItemsExp = 0, DropItemsDiamond = 1 };
+enum DropItems { DROP_ITEMS_EXP = 0, DROP_ITEMS_DIAMOND = 1 };
 
 // An experience star or a diamond lying in an aquarium, worth `value`.
 class DropItemSprite : public engine::Sprite {

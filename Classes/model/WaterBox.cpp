@@ -136,7 +136,7 @@ void WaterBox::generateTutorialMoss(int n) {
     _mossHolder->generateNormal(n);
 }
 
-int WaterBox::countMoss() {
+int WaterBox::countMoss() const {
     return _mossHolder->count();
 }
 
@@ -171,7 +171,7 @@ void WaterBox::decisionLightDarkLevel() {
     _lightDarkLevel = _lightDarkLevelTmp;
 }
 
-bool WaterBox::hasChangedLightDarkLevel() {
+bool WaterBox::hasChangedLightDarkLevel() const {
     return _lightDarkLevelTmp != _lightDarkLevel;
 }
 
@@ -190,7 +190,7 @@ void WaterBox::decisionBoxFlag() {
     _boxFlag = _boxFlagTmp;
 }
 
-bool WaterBox::hasChangedBoxFlag() {
+bool WaterBox::hasChangedBoxFlag() const {
     return _boxFlagTmp != _boxFlag;
 }
 

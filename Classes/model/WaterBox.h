@@ -89,7 +89,7 @@ public:
     // --- moss and drops, from an aquarium object; a missing key changes nothing
     void convertMoss(const JsonMap& waterBox);
     void generateTutorialMoss(int n);
-    int countMoss();
+    int countMoss() const;
     engine::Array* getMosses();
     void cleanMoss(MossSprite* sprite);
     // Stars from "d_e_c" first, then diamonds topped up to "d_d_c".
@@ -101,12 +101,12 @@ public:
     // The light button: pending 0 to 1 to 2, anything else to 0.
     void nextLightDarkLevel();
     void decisionLightDarkLevel();
-    bool hasChangedLightDarkLevel();
+    bool hasChangedLightDarkLevel() const;
     void convertBoxFlag(const JsonMap& waterBox);
     // The storage button: the pending flag flips.
     void nextBoxFlag();
     void decisionBoxFlag();
-    bool hasChangedBoxFlag();
+    bool hasChangedBoxFlag() const;
 
     // --- thumbnail
     // "water_cap_%d.png" with the id, in the writable directory.

@@ -202,17 +202,17 @@ TEST_F(DropItemTest, WhatWasPickedUpIsNeverNegative) {
     holder->generateExp(130);
     holder->generateDiamond(3);
     holder->memory();
-    EXPECT_EQ(holder->diffCount(DropItemsExp), 0);
+    EXPECT_EQ(holder->diffCount(DROP_ITEMS_EXP), 0);
     holder->remove(first(0, 10));
     holder->remove(first(1, 1));
     holder->remove(nullptr);
-    EXPECT_EQ(holder->diffCount(DropItemsExp), 10);
-    EXPECT_EQ(holder->diffCount(DropItemsDiamond), 1);
+    EXPECT_EQ(holder->diffCount(DROP_ITEMS_EXP), 10);
+    EXPECT_EQ(holder->diffCount(DROP_ITEMS_DIAMOND), 1);
     EXPECT_EQ(holder->diffCount(static_cast<DropItems>(7)), 0);
     holder->generateExp(500);
     holder->generateDiamond(9);
-    EXPECT_EQ(holder->diffCount(DropItemsExp), 0);
-    EXPECT_EQ(holder->diffCount(DropItemsDiamond), 0);
+    EXPECT_EQ(holder->diffCount(DROP_ITEMS_EXP), 0);
+    EXPECT_EQ(holder->diffCount(DROP_ITEMS_DIAMOND), 0);
 }
 
 TEST_F(DropItemTest, AMissingFrameSkipsItsSprites) {
