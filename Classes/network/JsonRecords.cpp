@@ -15,12 +15,6 @@ const picojson::value* findNumbered(const JsonMap& map, const char* pattern, int
 
 }  // namespace
 
-const JsonMap* findJsonObject(const JsonMap& map, const std::string& key) {
-    const auto found = map.find(key);
-    if (found == map.end() || !found->second.is<picojson::object>()) return nullptr;
-    return &found->second.get<picojson::object>();
-}
-
 const JsonMap* findNumberedJsonObject(const JsonMap& map, const char* pattern, int index) {
     const picojson::value* value = findNumbered(map, pattern, index);
     return value && value->is<picojson::object>() ? &value->get<picojson::object>() : nullptr;

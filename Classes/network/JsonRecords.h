@@ -8,12 +8,9 @@
 // carry many thousands of records, and each aquarium walks all of them.
 // The references stay valid as long as the answer they were read from.
 
-// The object under the key, or null when the key is missing or holds
-// another JSON type.
-const JsonMap* findJsonObject(const JsonMap& map, const std::string& key);
-
 // The object of a numbered list ("fish_%d", "waterbox_%d") at that index:
-// the key made from the pattern (a fixed text with one "%d"); null likewise.
+// the key made from the pattern (a fixed text with one "%d"); null when the
+// key is missing or holds another JSON type.
 const JsonMap* findNumberedJsonObject(const JsonMap& map, const char* pattern, int index);
 
 // Walks a numbered list from index 0 while the key of the index is present,

@@ -9,13 +9,9 @@ namespace {
 
 using testsupport::answer;
 
-TEST(JsonRecordsTest, ObjectsAreFoundInPlaceByTheirType) {
-    const JsonMap map = answer(R"({"a":{"x":1},"b":[1],"c":"s","fish_0":{"y":2},"fish_1":3})");
-    const JsonMap* a = findJsonObject(map, "a");
-    ASSERT_NE(a, nullptr);
-    EXPECT_EQ(a, &map.at("a").get<picojson::object>());
-    for (const char* key : {"b", "c", "missing"}) EXPECT_EQ(findJsonObject(map, key), nullptr) << key;
-    EXPECT_NE(findNumberedJsonObject(map, "fish_%d", 0), nullptr);
+TEST(JsonRecordsTest, NumberedObjectsAreFoundInPlaceByTheirType) {
+    const JsonMap map = answer(R"({"fish_0":{"y":2},"fish_1":3})");
+    EXPECT_EQ(findNumberedJsonObject(map, "fish_%d", 0), &map.at("fish_0").get<picojson::object>());
     EXPECT_EQ(findNumberedJsonObject(map, "fish_%d", 1), nullptr);
     EXPECT_EQ(findNumberedJsonObject(map, "fish_%d", 2), nullptr);
 }
