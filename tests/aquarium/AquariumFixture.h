@@ -63,8 +63,17 @@ protected:
         files->purgeCachedEntries();
     }
     void TearDown() override {
+        for (engine::Ref* object : kept) object->release();
+        kept.clear();
         engine::Random::reset();
         ModelTest::TearDown();
+    }
+
+    // A new object the case holds until its end.
+    template <typename T>
+    T* keep(T* object) {
+        kept.push_back(object);
+        return object;
     }
 
     // Every draw of the random source from now on comes from `draws` in turn
@@ -80,6 +89,7 @@ protected:
     }
 
     std::size_t drawsTaken = 0;
+    std::vector<engine::Ref*> kept;
 };
 
 }  // namespace aquariumtest

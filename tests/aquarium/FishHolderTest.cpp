@@ -24,11 +24,7 @@ protected:
     FishHolder* holder = nullptr;
     void SetUp() override {
         AquariumTest::SetUp();
-        holder = new FishHolder(&owner);
-    }
-    void TearDown() override {
-        engine::releaseAndClear(holder);
-        AquariumTest::TearDown();
+        holder = keep(new FishHolder(&owner));
     }
     Fish* add(Fish::FISH_TYPE type, Fish::FISH_KIND_TYPE kind, int id) {
         Fish* fish = aquariumtest::makeFish(type, kind, id);

@@ -23,11 +23,7 @@ protected:
     MossHolder* holder = nullptr;
     void SetUp() override {
         AquariumTest::SetUp();
-        holder = new MossHolder();
-    }
-    void TearDown() override {
-        engine::releaseAndClear(holder);
-        AquariumTest::TearDown();
+        holder = keep(new MossHolder());
     }
     MossSprite* spot(unsigned index) { return static_cast<MossSprite*>(holder->getMosses()->objectAtIndex(index)); }
     std::vector<std::string> frames() {
@@ -129,11 +125,7 @@ protected:
     DropItemHolder* holder = nullptr;
     void SetUp() override {
         AquariumTest::SetUp();
-        holder = new DropItemHolder();
-    }
-    void TearDown() override {
-        engine::releaseAndClear(holder);
-        AquariumTest::TearDown();
+        holder = keep(new DropItemHolder());
     }
     // Sprites by kind and worth.
     std::map<std::pair<int, int>, int> tally() {

@@ -19,11 +19,7 @@ protected:
     WaterBoxManager* set = nullptr;
     void SetUp() override {
         AquariumTest::SetUp();
-        set = new WaterBoxManager();
-    }
-    void TearDown() override {
-        engine::releaseAndClear(set);
-        AquariumTest::TearDown();
+        set = keep(new WaterBoxManager());
     }
     std::vector<int> ids() {
         std::vector<int> held;
@@ -131,7 +127,7 @@ TEST_F(WaterBoxManagerTest, TheSetIsFullAtNineOrMore) {
 TEST_F(WaterBoxManagerTest, AFriendsSetIgnoresDrops) {
     const char* json = R"({"waterbox_0":{"w_i":1,"m_c":2,"d_e_c":30,"d_d_c":4}})";
     WaterBoxManager* own = set;
-    auto* friends = (new WaterBoxManager())->versionFriend();
+    WaterBoxManager* friends = keep(new WaterBoxManager())->versionFriend();
     EXPECT_TRUE(friends->isFriendVersion());
     EXPECT_FALSE(own->isFriendVersion());
     own->initData(answer(json));
@@ -141,7 +137,6 @@ TEST_F(WaterBoxManagerTest, AFriendsSetIgnoresDrops) {
     EXPECT_EQ(friends->getWaterBox(1)->countMoss(), 2);
     friends->convertDropItems(answer(json));
     EXPECT_EQ(friends->getWaterBox(1)->getDropItemHolder()->getItems()->count(), 0u);
-    friends->release();
 }
 
 TEST_F(WaterBoxManagerTest, AReloadRefreshesTheHeldAquariumsOnly) {

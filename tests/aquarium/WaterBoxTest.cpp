@@ -21,11 +21,7 @@ protected:
     WaterBox* waterBox = nullptr;
     void SetUp() override {
         AquariumTest::SetUp();
-        waterBox = new WaterBox(answer(R"({"w_i":7})"));
-    }
-    void TearDown() override {
-        engine::releaseAndClear(waterBox);
-        AquariumTest::TearDown();
+        waterBox = keep(new WaterBox(answer(R"({"w_i":7})")));
     }
 };
 
