@@ -15,6 +15,12 @@ using modeltest::answer;
 
 namespace {
 
+// A fish of species 0 without a sprite: the lookups read only its id.
+class PlainFish : public Fish {
+public:
+    void startSwimAnimation() override {}
+};
+
 // Aquarium 3 (current) holds fish 11, 12, 13 and items 21, 22; aquarium 4 holds fish 14.
 class SaleLookupTest : public modeltest::ModelTest {
 protected:
@@ -33,7 +39,7 @@ protected:
         }
     }
     static void addFish(WaterBox* waterBox, int id) {
-        auto* fish = new Fish(1, 0, 0);
+        auto* fish = new PlainFish();
         fish->setId(id);
         waterBox->addFish(fish);
         fish->release();
