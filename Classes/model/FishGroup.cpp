@@ -25,6 +25,15 @@ bool FishGroup::possibleFormation() {
     return !std::binary_search(std::begin(kSolitarySpecies), std::end(kSolitarySpecies), _type);
 }
 
+engine::Array* FishGroup::getRowsetTargetPossibleFormation() {
+    engine::Array* candidates = engine::Array::create();
+    for (engine::Ref* object : *_rowset) {
+        auto* fish = static_cast<Fish*>(object);
+        if (fish->getHungryPercent() >= 75 && !fish->getFormation() && !fish->getParing()) candidates->addObject(fish);
+    }
+    return candidates;
+}
+
 void FishGroup::add(Fish* fish) {
     if (!fish) return;
     _rowset->addObject(fish);

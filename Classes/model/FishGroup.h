@@ -26,6 +26,9 @@ public:
 
     // False for the species that never swim in schools.
     bool possibleFormation();
+    // A new array of the fish that may join a school now: fullness at least
+    // 75, in no school and no breeding pair.
+    engine::Array* getRowsetTargetPossibleFormation();
 
     // For the fish holder: appends the fish; takes it out (false when it is
     // not in the group); the first fish of the group with that id, or null.

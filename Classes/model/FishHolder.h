@@ -45,6 +45,12 @@ public:
     // The fish with that id in the group of that species and kind, or null.
     Fish* _selectId(int id, Fish::FISH_TYPE type, Fish::FISH_KIND_TYPE kindType);
 
+    // Applies every "fish_%d" record of the answer that names the owner's
+    // aquarium: fish held (same id, species and drawn kind) are updated, the
+    // others made. A new array of the fish made, in record order. Records
+    // missing a needed key are skipped whole.
+    engine::Array* convert(const JsonMap& response);
+
 private:
     FishGroup* _group(Fish::FISH_TYPE type, Fish::FISH_KIND_TYPE kindType) const;
 

@@ -66,6 +66,10 @@ int WaterBox::getFishHolderCount() {
     return static_cast<int>(_fishHolder->count());
 }
 
+engine::Array* WaterBox::convertFish(const JsonMap& response) {
+    return _fishHolder->convert(response);
+}
+
 void WaterBox::addFish(Fish* fish) {
     _fishHolder->addRow(fish);
 }
@@ -211,6 +215,31 @@ engine::Sprite* WaterBox::getCap() {
         return cap;
     }
     return engine::Sprite::createWithSpriteFrameName("waterbox_cap_sample.png");
+}
+
+int WaterBox::knock(const engine::Vec2& point) {
+    const int64_t now = GameCore::sharedGameCore()->nowTimeStamp();
+    const engine::Vec2 tap(point.x, point.y - AppToolBox::deviceAdjust(2, 0));
+    if (now - _knockTimestamp > 2) {
+        _knockTimestamp = now;
+        _knockPoint = tap;
+        _knockCount = 1;
+        return 0;
+    }
+    // One or two seconds later the tap neither counts nor starts a new count.
+    if (now != _knockTimestamp) return 0;
+    if (++_knockCount != 2) return 0;
+    const float side = WindowUtility::resizeX(200);
+    const engine::Rect square(_knockPoint.x - side / 2, _knockPoint.y - side / 2, side, side);
+    int startled = 0;
+    for (engine::Ref* object : *getFishes()) {
+        auto* fish = static_cast<Fish*>(object);
+        engine::Sprite* sprite = fish->getSprite();
+        if (!sprite || !sprite->getBoundingBox().intersectsRect(square)) continue;
+        fish->knock(_knockPoint);
+        ++startled;
+    }
+    return startled;
 }
 
 bool WaterBox::existBubble() {

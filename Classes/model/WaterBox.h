@@ -60,12 +60,18 @@ public:
     void delegate_showHeartParticle(engine::ParticleSystem* particle) override;
     void delegate_bornSuccess(PairBox* pair, const JsonMap& response) override;
 
+    // More items than this in one aquarium come from a broken answer.
+    static constexpr unsigned kMaxItems = 2000;
+
     // --- fish
     // New arrays: group after group; by ascending id (purchase order).
     engine::Array* getFishes();
     engine::Array* getFishesOrderBuy();
     engine::Array* getFishGroups();
     int getFishHolderCount();
+    // The fish made anew from the answer's records for this aquarium; the
+    // fish held are brought up to date.
+    engine::Array* convertFish(const JsonMap& response);
     // A fish made elsewhere joins the holder (retained).
     void addFish(Fish* fish);
     // Out of the holder, then out of its school; a school that broke up is formed again.
@@ -115,6 +121,10 @@ public:
     // at home the thumbnail file at 116 × 68, else "waterbox_cap_sample.png";
     // null when none of them exists.
     engine::Sprite* getCap();
+
+    // A tap on the glass: the second tap within the same clock second
+    // startles the fish near the first one. The number of fish startled.
+    int knock(const engine::Vec2& point);
 
     // A bubble item is in the current aquarium of the shown set, whichever
     // aquarium is asked.

@@ -4,6 +4,11 @@
 #include <cstdio>
 
 #include "engine/Array.h"
+#include "engine/draw/Sprite.h"
+#include "fish/Fish.h"
+#include "model/FishGroup.h"
+#include "model/FishHolder.h"
+#include "model/ItemHolder.h"
 #include "model/WaterBox.h"
 #include "network/JsonRecords.h"
 
@@ -111,6 +116,29 @@ void WaterBoxManager::removeAll() {
     _waterboxes->removeAllObjects();
 }
 
+void WaterBoxManager::fishMovedReload(const JsonMap& response) {
+    if (!haveMoreThanOneWaterBox()) return;
+    for (engine::Ref* object : *_waterboxes) {
+        auto* waterBox = static_cast<WaterBox*>(object);
+        waterBox->convertFish(response);
+        waterBox->getWillFishHolder()->removeAllRow();
+    }
+}
+
+void WaterBoxManager::step() {
+    WaterBox* current = getCurrentWaterBox();
+    if (!current) return;
+    // Straight through the groups: no array is made per frame.
+    for (engine::Ref* group : *current->getFishGroups()) {
+        for (engine::Ref* object : *static_cast<FishGroup*>(group)->getRowset()) {
+            auto* fish = static_cast<Fish*>(object);
+            if (fish->getKindType() != 1) continue;
+            auto* sparkle = fish->getGoldEffect();
+            if (sparkle && sparkle->isVisible() && fish->getSprite()) sparkle->setPosition(fish->getSprite()->getPosition());
+        }
+    }
+}
+
 bool WaterBoxManager::_newWaterBoxId(const JsonMap& object, int& id) {
     return readJsonInt(object, "w_i", id) && !getWaterBox(id);
 }
@@ -125,6 +153,6 @@ WaterBox* WaterBoxManager::_build(const JsonMap& object, const JsonMap& response
     if (!_friendVersion) waterBox->convertDropItem(object);
     waterBox->convertLightDarkLevel(object);
     waterBox->convertBoxFlag(object);
-    (void)response;  // the fish and item records join with their factories
+    waterBox->convertFish(response);
     return waterBox;
 }

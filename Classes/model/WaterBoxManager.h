@@ -56,6 +56,14 @@ public:
     int boxFlagTmpOnCount();
     void removeAll();
 
+    // After the answer that commits moves between aquariums: every aquarium
+    // takes its fish, or items, from the answer and empties its incoming
+    // list. Nothing happens with a single aquarium.
+    void fishMovedReload(const JsonMap& response);
+
+    // Every frame: the sparkle of each visible gold fish of the current aquarium follows its fish.
+    void step();
+
 private:
     // The aquarium object's id, when it has one not held yet.
     bool _newWaterBoxId(const JsonMap& object, int& id);

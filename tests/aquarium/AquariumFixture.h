@@ -10,7 +10,11 @@
 #include "engine/resources/FileUtils.h"
 #include "engine/resources/SpriteFrameCache.h"
 #include "fish/Fish.h"
+#include "fish/FishFactory.h"
+#include "fish/FishFixture.h"
+#include "fish/FishSpriteFrameManager.h"
 #include "model/ModelFixture.h"
+#include "support/FrameSteps.h"
 
 namespace aquariumtest {
 
@@ -44,6 +48,7 @@ class AquariumTest : public modeltest::ModelTest {
 protected:
     void SetUp() override {
         ModelTest::SetUp();
+        FishSpriteFrameManager::sharedInstance()->reset();
         draw_test::writePng(dir.file("aquarium.png"), 256, 160);
         draw_test::writeSheet(dir.file("aquarium.plist"), "aquarium.png", aquariumFrames());
         ASSERT_TRUE(engine::SpriteFrameCache::getInstance()->addSpriteFramesWithFile(dir.file("aquarium.plist")));
@@ -57,14 +62,19 @@ protected:
                              "<key>textureFileName</key><string>sparkle.png</string></dict></plist>");
         engine::FileUtils* files = engine::FileUtils::getInstance();
         std::vector<std::string> paths = files->getSearchPaths();
+        paths.push_back("images/common/hd/fish");
+        paths.push_back("images/common/hd/item");
         paths.push_back(dir.path());
         files->setSearchPaths(paths);
         files->setWritablePath(dir.path());
         files->purgeCachedEntries();
+        loadFishWindowFrames();
     }
     void TearDown() override {
         for (engine::Ref* object : kept) object->release();
         kept.clear();
+        test_support::stepFrame();
+        FishSpriteFrameManager::sharedInstance()->reset();
         engine::Random::reset();
         ModelTest::TearDown();
     }
@@ -74,6 +84,20 @@ protected:
     T* keep(T* object) {
         kept.push_back(object);
         return object;
+    }
+
+    // The frames the screens load before they show a fish: its window, gauges and sparkle.
+    void loadFishWindowFrames() {
+        draw_test::writePng(dir.file("bg_fish_window.png"), 500, 300);
+        draw_test::writePng(dir.file("fish_window_parts.png"), 1024, 64);
+        std::vector<draw_test::SheetFrame> frames;
+        float x = 0;
+        for (const std::string& name : fishtest::windowFrames()) {
+            frames.push_back({name, engine::Rect(x, 0, 24, 20), engine::Size(24, 20), {}});
+            x += 26;
+        }
+        draw_test::writeSheet(dir.file("fish_window_parts.plist"), "fish_window_parts.png", frames);
+        ASSERT_TRUE(engine::SpriteFrameCache::getInstance()->addSpriteFramesWithFile(dir.file("fish_window_parts.plist")));
     }
 
     // Every draw of the random source from now on comes from `draws` in turn
@@ -98,9 +122,9 @@ namespace aquariumtest {
 
 // A fish of that species and kind with that id, held by the current frame only.
 inline Fish* makeFish(Fish::FISH_TYPE type, Fish::FISH_KIND_TYPE kind, int id) {
-    auto* fish = new Fish(type, 0, kind);
-    fish->setId(id);
-    fish->autorelease();
+    Fish* fish = FishFactory::createFish(type, 0, kind);
+    EXPECT_NE(fish, nullptr) << type;
+    if (fish) fish->setId(id);
     return fish;
 }
 

@@ -5,6 +5,7 @@
 #include "AquariumFixture.h"
 #include "engine/Array.h"
 #include "model/DropItemHolder.h"
+#include "model/FishHolder.h"
 #include "model/MossHolder.h"
 #include "model/WaterBox.h"
 #include "model/WaterBoxManager.h"
@@ -49,6 +50,33 @@ TEST_F(AquariumTest, AHostileAnswerBuildsBoundedAquariums) {
     set->convertDropItems(hostileAnswer());
     EXPECT_EQ(set->buyData(hostileAnswer()), nullptr);  // its aquarium is held already
     EXPECT_EQ(set->count(), WaterBoxManager::kMaxWaterBoxes);
+}
+
+TEST_F(AquariumTest, AHundredThousandFishRecordsMakeABoundedNumberOfFish) {
+    JsonMap answer = aquariumtest::answerWith({}, {}, {1, 2});
+    const picojson::value odd[] = {picojson::value("7"), picojson::value(1e300), picojson::value(-1e300),
+                                   picojson::value(picojson::array{}), picojson::value()};
+    for (int i = 0; i < 100000; ++i) {
+        // Mostly new fish for aquarium 1, every fifth a repeated id, every seventh a broken value.
+        aquariumtest::FishRecord record(1, i % 5 == 0 ? 1 : i, i % 224 + 1, i % 2);
+        if (i % 7 == 0) {
+            const char* keys[] = {"fish_id", "fish_no", "kind_type", "fish_hungry_percent", "fish_scale_type"};
+            record.erase(keys[i % 5]);
+            picojson::object object = record.object();
+            object[keys[(i / 7) % 5]] = odd[i % 5];
+            answer["fish_" + std::to_string(i)] = picojson::value(object);
+            continue;
+        }
+        answer["fish_" + std::to_string(i)] = picojson::value(record.object());
+    }
+    WaterBoxManager* set = keep(new WaterBoxManager());
+    set->initData(answer);
+    ASSERT_EQ(set->count(), 2);
+    EXPECT_EQ(set->getWaterBox(1)->getFishHolderCount(), static_cast<int>(FishHolder::kMaxFishes));
+    EXPECT_EQ(set->getWaterBox(2)->getFishHolderCount(), 0);
+    // Read again: nothing new is made, the holder stays at its bound.
+    EXPECT_EQ(set->getWaterBox(1)->convertFish(answer)->count(), 0u);
+    EXPECT_EQ(set->getWaterBox(1)->getFishHolderCount(), static_cast<int>(FishHolder::kMaxFishes));
 }
 
 }  // namespace
