@@ -62,6 +62,26 @@ TEST_F(ItemSpeciesSourcesTest, GeneratorReproducesTheCommittedClasses) {
               readFile(kRepo / "Classes/item/ItemSpeciesConstructors.cpp"));
 }
 
+// The placeholder sheets name the frames the table gives: the frame lists are
+// the placeholder script's output, and every list has its picture.
+TEST_F(ItemSpeciesSourcesTest, PlaceholderSheetsAreThePlaceholderScriptsOutput) {
+    ASSERT_FALSE(output.empty());
+    const std::string command = std::string(PYTHON3_EXECUTABLE) + " '" +
+                                (kRepo / "tools/make_item_placeholders.py").string() + "' '" + output.string() +
+                                "' 2>/dev/null";
+    ASSERT_EQ(std::system(command.c_str()), 0);
+    for (const char* art : {"images/common/hd/item", "images/common/sd/item"}) {
+        SCOPED_TRACE(art);
+        const std::set<std::string> generated = filesIn(output / art);
+        EXPECT_EQ(generated.size(), 2u * 316u);
+        EXPECT_EQ(generated, filesIn(kRepo / "Resources" / art));
+        for (const std::string& name : generated) {
+            if (fs::path(name).extension() != ".plist") continue;
+            EXPECT_EQ(readFile(output / art / name), readFile(kRepo / "Resources" / art / name)) << name;
+        }
+    }
+}
+
 TEST_F(ItemSpeciesSourcesTest, GeneratorRefusesATableThatBreaksItsRules) {
     struct Break {
         const char* name;
