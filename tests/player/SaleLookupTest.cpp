@@ -6,6 +6,7 @@
 #include "engine/Array.h"
 #include "fish/Fish.h"
 #include "item/Item.h"
+#include "item/species/Stone01.h"
 #include "model/ModelFixture.h"
 #include "model/Player.h"
 #include "model/WaterBox.h"
@@ -32,7 +33,7 @@ protected:
         for (int id : {11, 12, 13}) addFish(manager->getWaterBox(3), id);
         addFish(manager->getWaterBox(4), 14);
         for (int id : {21, 22}) {
-            auto* item = new Item();
+            auto* item = new Stone01();
             item->setId(id);
             manager->getWaterBox(3)->addItem(item);
             item->release();

@@ -36,6 +36,7 @@ public:
         _id = id;
         _itemType = type;
     }
+    void startItemAnimation() override {}
 };
 
 // A new array of the fish, released at the end of the frame.
