@@ -8,6 +8,7 @@
 #include "engine/draw/Sprite.h"
 #include "fish/Fish.h"
 #include "item/Item.h"
+#include "item/ItemFactory.h"
 #include "model/DropItemHolder.h"
 #include "model/FishHolder.h"
 #include "model/FormationManager.h"
@@ -127,6 +128,15 @@ void WaterBox::removeItemAll() {
 
 void WaterBox::willAddItem(Item* item) {
     _willItemHolder->addRow(item);
+}
+
+void WaterBox::convertItem(const JsonMap& response) {
+    engine::Array* items = ItemFactory::createRowset(_waterBoxId, response);
+    if (!items) return;
+    for (engine::Ref* item : *items) {
+        if (_itemHolder->getRowset()->count() >= kMaxItems) break;
+        addItem(static_cast<Item*>(item));
+    }
 }
 
 // --- moss and drops

@@ -61,7 +61,7 @@ public:
     void delegate_bornSuccess(PairBox* pair, const JsonMap& response) override;
 
     // More items than this in one aquarium come from a broken answer.
-    static constexpr unsigned kMaxItems = 2000;
+    static constexpr unsigned kMaxItems = 1500;
 
     // --- fish
     // New arrays: group after group; by ascending id (purchase order).
@@ -91,6 +91,8 @@ public:
     void removeItem(Item* item);
     void removeItemAll();
     void willAddItem(Item* item);
+    // Adds the items the item factory makes from the records naming this aquarium.
+    void convertItem(const JsonMap& response);
 
     // --- moss and drops, from an aquarium object; a missing key changes nothing
     void convertMoss(const JsonMap& waterBox);

@@ -125,6 +125,15 @@ void WaterBoxManager::fishMovedReload(const JsonMap& response) {
     }
 }
 
+void WaterBoxManager::itemMovedReload(const JsonMap& response) {
+    if (!haveMoreThanOneWaterBox()) return;
+    for (engine::Ref* object : *_waterboxes) {
+        auto* waterBox = static_cast<WaterBox*>(object);
+        waterBox->convertItem(response);
+        waterBox->getWillItemHolder()->removeAllRow();
+    }
+}
+
 void WaterBoxManager::step() {
     WaterBox* current = getCurrentWaterBox();
     if (!current) return;
@@ -154,5 +163,6 @@ WaterBox* WaterBoxManager::_build(const JsonMap& object, const JsonMap& response
     waterBox->convertLightDarkLevel(object);
     waterBox->convertBoxFlag(object);
     waterBox->convertFish(response);
+    waterBox->convertItem(response);
     return waterBox;
 }

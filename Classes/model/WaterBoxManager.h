@@ -60,6 +60,7 @@ public:
     // takes its fish, or items, from the answer and empties its incoming
     // list. Nothing happens with a single aquarium.
     void fishMovedReload(const JsonMap& response);
+    void itemMovedReload(const JsonMap& response);
 
     // Every frame: the sparkle of each visible gold fish of the current aquarium follows its fish.
     void step();

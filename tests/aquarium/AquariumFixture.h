@@ -13,6 +13,7 @@
 #include "fish/FishFactory.h"
 #include "fish/FishFixture.h"
 #include "fish/FishSpriteFrameManager.h"
+#include "item/ItemSpriteFrameManager.h"
 #include "model/ModelFixture.h"
 #include "support/FrameSteps.h"
 
@@ -49,6 +50,7 @@ protected:
     void SetUp() override {
         ModelTest::SetUp();
         FishSpriteFrameManager::sharedInstance()->reset();
+        ItemSpriteFrameManager::sharedInstance()->reset();
         draw_test::writePng(dir.file("aquarium.png"), 256, 160);
         draw_test::writeSheet(dir.file("aquarium.plist"), "aquarium.png", aquariumFrames());
         ASSERT_TRUE(engine::SpriteFrameCache::getInstance()->addSpriteFramesWithFile(dir.file("aquarium.plist")));
@@ -75,6 +77,7 @@ protected:
         kept.clear();
         test_support::stepFrame();
         FishSpriteFrameManager::sharedInstance()->reset();
+        ItemSpriteFrameManager::sharedInstance()->reset();
         engine::Random::reset();
         ModelTest::TearDown();
     }

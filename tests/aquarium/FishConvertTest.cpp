@@ -9,6 +9,7 @@
 #include "engine/Array.h"
 #include "fish/Fish.h"
 #include "item/Item.h"
+#include "item/ItemFactory.h"
 #include "model/FishGroup.h"
 #include "model/FishHolder.h"
 #include "model/ItemHolder.h"
@@ -72,6 +73,9 @@ TEST_F(FishConvertTest, ASignInAnswerBuildsTheAquariumsInOrderWithTheirFishAndIt
     EXPECT_EQ(clown->getFishType(), 15);
     EXPECT_EQ(clown->getKindType(), 1);
     EXPECT_EQ(clown->getRank(), 2);
+    EXPECT_EQ(itemTypesOf(three->getItems()), (std::vector<int>{1, 5}));
+    EXPECT_EQ(itemTypesOf(one->getItems()), (std::vector<int>{7}));
+    EXPECT_TRUE(one->existBubble());
     EXPECT_EQ(three->countMoss(), 2);
 }
 
@@ -175,6 +179,7 @@ TEST_F(FishConvertTest, MovesAreReloadedOnlyWithMoreThanOneAquarium) {
     one->willAddFish(moving);
     const JsonMap moved = answerWith({FishRecord(1, 71, 2)}, {{1, 80, 3}});
     set->fishMovedReload(moved);
+    set->itemMovedReload(moved);
     EXPECT_EQ(one->getFishHolderCount(), 1);
     EXPECT_EQ(one->getItemHolderCount(), 0);
     EXPECT_EQ(one->getWillFishHolder()->count(), 1u);
@@ -183,12 +188,17 @@ TEST_F(FishConvertTest, MovesAreReloadedOnlyWithMoreThanOneAquarium) {
     WaterBox* two = set->getWaterBox(2);
     one->removeFish(moving);
     two->willAddFish(moving);
+    two->willAddItem(ItemFactory::createItem(3));
     set->setWaitingWillMove(true);
     const JsonMap committed = answerWith({FishRecord(2, 70, 1), FishRecord(1, 71, 2)}, {{2, 81, 3}, {1, 82, 4}});
     set->fishMovedReload(committed);
+    set->itemMovedReload(committed);
     EXPECT_EQ(idsOf(two->getFishes()), (std::vector<int>{70}));
     EXPECT_EQ(idsOf(one->getFishes()), (std::vector<int>{71}));
+    EXPECT_EQ(itemTypesOf(two->getItems()), (std::vector<int>{3}));
+    EXPECT_EQ(itemTypesOf(one->getItems()), (std::vector<int>{4}));
     EXPECT_EQ(two->getWillFishHolder()->count(), 0u);
+    EXPECT_EQ(two->getWillItemHolder()->getRowset()->count(), 0u);
 }
 
 TEST_F(FishConvertTest, TheGoldSparkleFollowsItsFishWhileShown) {

@@ -52,7 +52,7 @@ TEST_F(AquariumTest, AHostileAnswerBuildsBoundedAquariums) {
     EXPECT_EQ(set->count(), WaterBoxManager::kMaxWaterBoxes);
 }
 
-TEST_F(AquariumTest, AHundredThousandFishRecordsMakeABoundedNumberOfFish) {
+TEST_F(AquariumTest, HundredThousandFishRecordsAndThousandsOfItemsStayBounded) {
     JsonMap answer = aquariumtest::answerWith({}, {}, {1, 2});
     const picojson::value odd[] = {picojson::value("7"), picojson::value(1e300), picojson::value(-1e300),
                                    picojson::value(picojson::array{}), picojson::value()};
@@ -69,11 +69,20 @@ TEST_F(AquariumTest, AHundredThousandFishRecordsMakeABoundedNumberOfFish) {
         }
         answer["fish_" + std::to_string(i)] = picojson::value(record.object());
     }
+    for (int i = 0; i < 2500; ++i) {
+        picojson::object item;
+        item["c_w_b_i"] = picojson::value(1.0);
+        item["item_id"] = i % 3 == 0 ? odd[i % 5] : picojson::value(static_cast<double>(i));
+        item["item_no"] = picojson::value(static_cast<double>(i % 316 + 1));
+        answer["item_" + std::to_string(i)] = picojson::value(item);
+    }
     WaterBoxManager* set = keep(new WaterBoxManager());
     set->initData(answer);
     ASSERT_EQ(set->count(), 2);
     EXPECT_EQ(set->getWaterBox(1)->getFishHolderCount(), static_cast<int>(FishHolder::kMaxFishes));
     EXPECT_EQ(set->getWaterBox(2)->getFishHolderCount(), 0);
+    EXPECT_EQ(set->getWaterBox(1)->getItemHolderCount(), static_cast<int>(WaterBox::kMaxItems));
+    EXPECT_EQ(set->getWaterBox(2)->getItemHolderCount(), 0);
     // Read again: nothing new is made, the holder stays at its bound.
     EXPECT_EQ(set->getWaterBox(1)->convertFish(answer)->count(), 0u);
     EXPECT_EQ(set->getWaterBox(1)->getFishHolderCount(), static_cast<int>(FishHolder::kMaxFishes));

@@ -6,6 +6,7 @@
 #include "Util/WindowUtility.h"
 #include "engine/Array.h"
 #include "item/Item.h"
+#include "item/ItemFactory.h"
 #include "model/DropItemHolder.h"
 #include "model/ItemHolder.h"
 #include "model/WaterBox.h"
@@ -133,16 +134,10 @@ TEST_F(WaterBoxTest, DuringAVisitEveryThumbnailIsTheSamePicture) {
     EXPECT_FALSE(shows(waterBox->getCap(), "fish_intank.png"));
 }
 
-// An item of a given type, as the item factory would make it.
-class TypedItem : public Item {
-public:
-    explicit TypedItem(ITEM_TYPE type) { _itemType = type; }
-};
-
 void addItem(WaterBox* box, Item::ITEM_TYPE type) {
-    auto* item = new TypedItem(type);
+    Item* item = ItemFactory::createItem(type);
+    ASSERT_NE(item, nullptr) << type;
     box->addItem(item);
-    item->release();
 }
 
 TEST_F(WaterBoxTest, BubblesAreThoseOfTheCurrentAquariumOfTheShownSet) {
@@ -167,9 +162,7 @@ TEST_F(WaterBoxTest, BubblesAreThoseOfTheCurrentAquariumOfTheShownSet) {
 }
 
 TEST_F(WaterBoxTest, IncomingItemsWaitInTheirOwnHolder) {
-    auto* item = new TypedItem(3);
-    waterBox->willAddItem(item);
-    item->release();
+    waterBox->willAddItem(ItemFactory::createItem(3));
     EXPECT_EQ(waterBox->getItemHolderCount(), 0);
     EXPECT_EQ(waterBox->getWillItemHolder()->getRowset()->count(), 1u);
 }
