@@ -86,8 +86,8 @@ double secondsToBuild(const JsonMap& answer, int& fishMade) {
 int main() {
     engine::FileUtils* files = engine::FileUtils::getInstance();
     files->setPackagePath(REPO_SOURCE_DIR "/Resources");
-    files->setSearchPaths({"images", "images/common", "images/common/hd", "images/fish", "images/fish/hd",
-                           "images/item", "images/item/hd"});
+    files->setSearchPaths({"images", "images/common", "images/common/hd", "images/common/hd/fish",
+                           "images/common/hd/item"});
     engine::GLView* view = engine::GLView::create("bench");
     view->setFrameSize(1136.f, 640.f);
     view->setDesignResolutionSize(1136.f, 640.f, engine::ResolutionPolicy::SHOW_ALL);
