@@ -24,23 +24,30 @@ DropItemHolder::~DropItemHolder() {
 
 void DropItemHolder::generateExp(int n) {
     _items->removeAllObjects();
-    const int exp = std::clamp(n, 0, kMaxExp);
-    if (exp <= kSingleStars) {
-        _append("star_item.png", DROP_ITEMS_EXP, 1, exp);
-        return;
+    _unshownDiamond = 0;
+    const int64_t exp = std::max(n, 0);
+    const int shown = std::min(n, kMaxExp);
+    int64_t made = 0;
+    if (shown <= kSingleStars) {
+        made += _append("star_item.png", DROP_ITEMS_EXP, 1, std::max(shown, 0));
+    } else {
+        made += _append("star_item.png", DROP_ITEMS_EXP, 1, kSingleStars);
+        const int rest = shown - kSingleStars;
+        made += _append("star_item_l.png", DROP_ITEMS_EXP, 100, rest / 100);
+        const int tens = rest % 100;
+        made += _append("star_item_m.png", DROP_ITEMS_EXP, 10, tens / 10);
+        made += _append("star_item.png", DROP_ITEMS_EXP, 1, tens % 10);
     }
-    _append("star_item.png", DROP_ITEMS_EXP, 1, kSingleStars);
-    const int rest = exp - kSingleStars;
-    _append("star_item_l.png", DROP_ITEMS_EXP, 100, rest / 100);
-    const int tens = rest % 100;
-    _append("star_item_m.png", DROP_ITEMS_EXP, 10, tens / 10);
-    _append("star_item.png", DROP_ITEMS_EXP, 1, tens % 10);
+    _unshownExp = exp - made;
 }
 
 void DropItemHolder::generateDiamond(int n) {
-    const int64_t lying = _total(DROP_ITEMS_DIAMOND);
-    const int64_t wanted = std::min(n, kMaxDiamonds);
-    if (wanted > lying) _append("diamond_item.png", DROP_ITEMS_DIAMOND, 1, static_cast<int>(wanted - lying));
+    const int64_t missing = static_cast<int64_t>(n) - _total(DROP_ITEMS_DIAMOND);
+    if (missing <= 0) return;
+    int64_t sprites = 0;
+    for (engine::Ref* object : *_items) sprites += static_cast<DropItemSprite*>(object)->getTag() == DROP_ITEMS_DIAMOND;
+    const int64_t room = std::max<int64_t>(0, kMaxDiamonds - sprites);
+    _unshownDiamond += missing - _append("diamond_item.png", DROP_ITEMS_DIAMOND, 1, std::min(missing, room));
 }
 
 void DropItemHolder::remove(DropItemSprite* sprite) {
@@ -68,7 +75,7 @@ int DropItemHolder::diffCount(DropItems kind) const {
 }
 
 int64_t DropItemHolder::_total(DropItems kind) const {
-    int64_t total = 0;
+    int64_t total = kind == DROP_ITEMS_EXP ? _unshownExp : kind == DROP_ITEMS_DIAMOND ? _unshownDiamond : 0;
     for (engine::Ref* object : *_items) {
         auto* sprite = static_cast<DropItemSprite*>(object);
         if (sprite->getTag() == kind) total += sprite->getValue();
@@ -76,14 +83,17 @@ int64_t DropItemHolder::_total(DropItems kind) const {
     return total;
 }
 
-void DropItemHolder::_append(const char* frameName, DropItems kind, int value, int count) {
+int64_t DropItemHolder::_append(const char* frameName, DropItems kind, int value, int64_t count) {
     engine::SpriteFrame* frame = engine::SpriteFrameCache::getInstance()->spriteFrameByName(frameName);
-    if (!frame) return;
-    for (int i = 0; i < count; ++i) {
+    if (!frame) return 0;
+    int64_t made = 0;
+    for (int64_t i = 0; i < count; ++i) {
         DropItemSprite* sprite = DropItemSprite::createWithSpriteFrame(frame);
-        if (!sprite) return;
+        if (!sprite) break;
         sprite->setTag(kind);
         sprite->setValue(value);
         _items->addObject(sprite);
+        made += value;
     }
+    return made;
 }

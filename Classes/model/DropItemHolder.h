@@ -9,10 +9,12 @@ class Array;
 
 // The experience stars and diamonds lying in one aquarium, made from the
 // amounts the server counts, and what the player picked up since `memory`.
+// What gets no sprite (past the caps, or its frame missing) still lies in the
+// aquarium: it cannot be picked up, and it is never counted as picked up.
 class DropItemHolder : public engine::Ref {
 public:
-    // Amounts above these come from a broken answer; they are cut so the
-    // sprites made stay few (about 1,100 stars, 1,000 diamonds).
+    // Sprites are made for no more experience and diamonds than these, so
+    // they stay few (about 1,100 stars, 1,000 diamonds).
     static constexpr int kMaxExp = 100000;
     static constexpr int kMaxDiamonds = 1000;
 
@@ -36,12 +38,15 @@ public:
     engine::Array* getItems() { return _items; }
 
 private:
-    // The total worth of the sprites of that kind.
+    // The worth lying of that kind: its sprites and what has none.
     int64_t _total(DropItems kind) const;
-    // Appends up to `count` sprites of that frame, kind and worth; a missing frame makes none.
-    void _append(const char* frameName, DropItems kind, int value, int count);
+    // Appends `count` sprites of that frame, kind and worth; a missing frame
+    // makes none. The worth made.
+    int64_t _append(const char* frameName, DropItems kind, int value, int64_t count);
 
     int _memoryExp = 0;
     int _memoryDiamond = 0;
     engine::Array* _items = nullptr;
+    int64_t _unshownExp = 0;
+    int64_t _unshownDiamond = 0;
 };

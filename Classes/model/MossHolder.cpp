@@ -48,7 +48,7 @@ MossHolder::~MossHolder() {
 }
 
 void MossHolder::generate(int n) {
-    _mosses->removeAllObjects();
+    _begin(n);
     const int spots = spotCount(n);
     for (int i = 0; i < spots; ++i) {
         const unsigned draw = engine::Random::next() % 100;
@@ -57,7 +57,7 @@ void MossHolder::generate(int n) {
 }
 
 void MossHolder::generateNormal(int n) {
-    _mosses->removeAllObjects();
+    _begin(n);
     const int spots = spotCount(n);
     for (int i = 0; i < spots; ++i) {
         _append(MossSprite::createWithSpriteFrameName(kPlainFrames[engine::Random::next() % 3]));
@@ -65,13 +65,22 @@ void MossHolder::generateNormal(int n) {
 }
 
 int MossHolder::count() const {
-    return static_cast<int>(_mosses->count());
+    return static_cast<int>(_mosses->count()) + _unshown;
 }
 
 void MossHolder::clean(MossSprite* sprite) {
     _mosses->removeObject(sprite);
 }
 
+void MossHolder::_begin(int n) {
+    _mosses->removeAllObjects();
+    _unshown = std::max(n, 0) - spotCount(n);
+}
+
 void MossHolder::_append(MossSprite* sprite) {
-    if (sprite) _mosses->addObject(sprite);
+    if (sprite) {
+        _mosses->addObject(sprite);
+    } else {
+        ++_unshown;
+    }
 }

@@ -41,7 +41,7 @@ TEST_F(AquariumTest, AHostileAnswerBuildsBoundedAquariums) {
     for (engine::Ref* object : *set->getWaterboxes()) {
         auto* box = static_cast<WaterBox*>(object);
         SCOPED_TRACE(box->getWaterBoxId());
-        EXPECT_LE(box->countMoss(), MossHolder::kMaxMosses);
+        EXPECT_LE(box->getMosses()->count(), static_cast<unsigned>(MossHolder::kMaxMosses));
         EXPECT_LE(box->getDropItemHolder()->getItems()->count(),
                   static_cast<unsigned>(1200 + DropItemHolder::kMaxDiamonds));
         EXPECT_EQ(set->getWaterBox(box->getWaterBoxId()), box);  // each id held once

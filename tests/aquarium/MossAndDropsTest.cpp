@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <string>
 #include <vector>
@@ -58,10 +59,10 @@ TEST_F(MossTest, EachDrawPicksOneSpotAndOnlySixtyTwoIsGolden) {
     }
 }
 
-TEST_F(MossTest, GenerateReplacesTheSpotsAndCountsAreBounded) {
+TEST_F(MossTest, GenerateReplacesTheSpotsAndBoundsThemButCountsAllMoss) {
     struct Case {
         int n;
-        int expected;
+        int spots;
     };
     for (const Case& c : {Case{3, 3}, Case{0, 0}, Case{-4, 0}, Case{MossHolder::kMaxMosses + 1, MossHolder::kMaxMosses},
                           Case{2147483647, MossHolder::kMaxMosses}}) {
@@ -69,8 +70,9 @@ TEST_F(MossTest, GenerateReplacesTheSpotsAndCountsAreBounded) {
         useDraws({});
         holder->generate(5);
         holder->generate(c.n);
-        EXPECT_EQ(holder->count(), c.expected);
-        EXPECT_EQ(drawsTaken, 5u + static_cast<unsigned>(c.expected));
+        EXPECT_EQ(holder->getMosses()->count(), static_cast<unsigned>(c.spots));
+        EXPECT_EQ(holder->count(), std::max(c.n, 0));
+        EXPECT_EQ(drawsTaken, 5u + static_cast<unsigned>(c.spots));
     }
 }
 
@@ -82,12 +84,15 @@ TEST_F(MossTest, TutorialMossIsNeverGolden) {
     for (unsigned i = 0; i < 5; ++i) EXPECT_FALSE(spot(i)->isGold());
 }
 
-TEST_F(MossTest, AMissingFrameSkipsItsSpotsOnly) {
+TEST_F(MossTest, AMissingFrameSkipsItsSpotsButNotItsMoss) {
     engine::SpriteFrameCache::getInstance()->removeSpriteFrameByName("stain_b.png");
     engine::SpriteFrameCache::getInstance()->removeSpriteFrameByName("stain_gold.png");
     useDraws({0, 40, 62, 70});
     holder->generate(4);
     EXPECT_EQ(frames(), (std::vector<std::string>{"stain_a.png", "stain_c.png"}));
+    EXPECT_EQ(holder->count(), 4);
+    holder->clean(spot(0));
+    EXPECT_EQ(holder->count(), 3);
 }
 
 TEST_F(MossTest, AGoldenSpotWithoutItsSparkleStaysGolden) {
@@ -178,7 +183,8 @@ TEST_F(DropItemTest, DiamondsAreToppedUpAndStarsReplaceThem) {
         int target;
         int expected;
     };
-    for (const Case& c : {Case{3, 5, 5}, Case{7, 5, 7}, Case{0, -3, 0}, Case{0, 2147483647, DropItemHolder::kMaxDiamonds}}) {
+    for (const Case& c : {Case{3, 5, 5}, Case{7, 5, 7}, Case{0, -3, 0}, Case{0, 2147483647, DropItemHolder::kMaxDiamonds},
+                          Case{DropItemHolder::kMaxDiamonds + 5, DropItemHolder::kMaxDiamonds + 9, DropItemHolder::kMaxDiamonds}}) {
         SCOPED_TRACE(c.target);
         holder->generateExp(0);
         holder->generateDiamond(c.lying);
@@ -207,13 +213,40 @@ TEST_F(DropItemTest, WhatWasPickedUpIsNeverNegative) {
     EXPECT_EQ(holder->diffCount(DROP_ITEMS_DIAMOND), 0);
 }
 
-TEST_F(DropItemTest, AMissingFrameSkipsItsSprites) {
+TEST_F(DropItemTest, AMissingFrameSkipsItsSpritesButNotItsWorth) {
     engine::SpriteFrameCache::getInstance()->removeSpriteFrameByName("star_item_m.png");
     engine::SpriteFrameCache::getInstance()->removeSpriteFrameByName("diamond_item.png");
     holder->generateExp(357);
     holder->generateDiamond(4);
     EXPECT_EQ(tally(), (std::map<std::pair<int, int>, int>{{{0, 1}, 107}, {{0, 100}, 2}}));
+    holder->memory();
+    holder->remove(first(0, 100));
+    holder->generateDiamond(4);  // the four are still lying
+    EXPECT_EQ(holder->diffCount(DROP_ITEMS_EXP), 100);
+    EXPECT_EQ(holder->diffCount(DROP_ITEMS_DIAMOND), 0);
+    // Cleaning ends with 12 experience lying: 18 and all 4 diamonds were picked up.
+    holder->generateExp(30);
+    holder->generateDiamond(4);
+    holder->memory();
+    holder->generateExp(12);
+    EXPECT_EQ(holder->diffCount(DROP_ITEMS_EXP), 18);
+    EXPECT_EQ(holder->diffCount(DROP_ITEMS_DIAMOND), 4);
     EXPECT_EQ(DropItemSprite::createWithSpriteFrame(nullptr), nullptr);
+}
+
+TEST_F(DropItemTest, AmountsPastTheCapsLieWithoutSprites) {
+    holder->generateExp(2147483647);
+    holder->generateDiamond(2147483647);
+    EXPECT_EQ(holder->getItems()->count(),
+              static_cast<unsigned>(100 + (DropItemHolder::kMaxExp - 100) / 100 + DropItemHolder::kMaxDiamonds));
+    holder->memory();
+    holder->remove(first(0, 100));
+    holder->remove(first(1, 1));
+    EXPECT_EQ(holder->diffCount(DROP_ITEMS_EXP), 100);
+    EXPECT_EQ(holder->diffCount(DROP_ITEMS_DIAMOND), 1);
+    // Topping up makes no sprite past the cap and adds the rest as lying.
+    holder->generateDiamond(2147483647);
+    EXPECT_EQ(holder->diffCount(DROP_ITEMS_DIAMOND), 0);
 }
 
 }  // namespace
