@@ -115,3 +115,9 @@ void GameCore::showMessage(const std::string& text, int kind) {
 void GameCore::successTweet() {
     if (_delegate) _delegate->delegate_successTweet();
 }
+
+void GameCore::sendNewFish(Fish* /*fish*/) {}
+
+bool GameCore::haveFinishedTutorial() const {
+    return (_player->getEventBit() & 1) != 0;
+}

@@ -16,6 +16,7 @@ class AtlasManager;
 class CampaignManager;
 class EventManager;
 class FavoriteManager;
+class Fish;
 class GameCoreDelegate;
 class Player;
 class TimeManager;
@@ -64,6 +65,9 @@ public:
     void accessFriend(VisitRow* row);
     void accessHome();
     bool isHome() const { return _visiting == 0; }
+
+    // Flags of the player's event bits and of the record store.
+    bool haveFinishedTutorial() const;
 
     // Starts the next event of the queue when the game is ready: no native
     // view has the focus, no event runs, and the head may be shown here (the
@@ -118,6 +122,9 @@ public:
 
     // The host reports a posted share: the scene is told.
     void successTweet();
+    // A birth request succeeded: the scene shows the new fish. Nothing yet:
+    // the scene's call for it comes with the game core's scene calls.
+    void sendNewFish(Fish* fish);
 
     // The host left the app for something of its own (a purchase, a share, a
     // page): the next return to the foreground does not reload. The scenes'
