@@ -17,7 +17,7 @@
 #include "engine/resources/FileUtils.h"
 #include "fish/Fish.h"
 #include "model/FormationManager.h"
-#include "model/ModelFixture.h"
+#include "aquarium/AquariumFixture.h"
 #include "model/Player.h"
 #include "model/TimeManager.h"
 #include "model/WaterBox.h"
@@ -142,30 +142,31 @@ std::vector<Fish*> asFish(const std::vector<T*>& fishes) {
     return std::vector<Fish*>(fishes.begin(), fishes.end());
 }
 
-// A model test with HD layout, the clock at kNow and an aquarium of the test's own.
-class SchoolTest : public modeltest::ModelTest {
+// An aquarium test with HD layout, the clock at kNow, the tutorial over, room
+// for 200 fish, an aquarium of the test's own and the heart's definition.
+class SchoolTest : public aquariumtest::AquariumTest {
 protected:
     void SetUp() override {
-        ModelTest::SetUp();
+        AquariumTest::SetUp();
         WindowUtility::calculateDisplayScale(960.f, 640.f);
         core()->getTimeManager()->setTimeStamp(kNow);
         core()->getPlayer()->setFishCount(200);
+        core()->getPlayer()->setEventBit(1);
+        draw_test::writeText(dir.file("heart.plist"),
+                             "<?xml version=\"1.0\" encoding=\"UTF-8\"?><plist version=\"1.0\"><dict>"
+                             "<key>maxParticles</key><integer>10</integer>"
+                             "<key>duration</key><real>-1</real>"
+                             "<key>particleLifespan</key><real>1</real>"
+                             "<key>emitterType</key><integer>0</integer>"
+                             "<key>textureFileName</key><string>sparkle.png</string></dict></plist>");
         tank = new Tank(new WaterBox(modeltest::answer(R"({"w_i":3})")));
         tank->waterBox->release();
     }
     void TearDown() override {
         delete tank;
-        engine::Random::reset();
-        ModelTest::TearDown();
+        AquariumTest::TearDown();
     }
 
-    // Every draw of the random source from now on comes from `draws` in turn
-    // (then 0); `drawsTaken` counts them.
-    void useDraws(std::vector<uint32_t> draws) {
-        drawsTaken = 0;
-        engine::Random::setSource(
-            [this, draws] { return drawsTaken < draws.size() ? draws[drawsTaken++] : (++drawsTaken, 0u); });
-    }
     // One frame of `seconds` through the director: actions, timers, the pool.
     void frame(float seconds = 1.f / 60.f) { stepFrames(1, seconds); }
     // Actions just started take their first frame, then `seconds` pass in one frame.
@@ -175,7 +176,6 @@ protected:
     }
 
     Tank* tank = nullptr;
-    std::size_t drawsTaken = 0;
 };
 
 }  // namespace schooltest
