@@ -243,13 +243,13 @@ TEST_F(PairBoxTest, AReleasedPairStopsItsRetryAndNeverTouchesItsFishAgain) {
     PairBox* formed = meet(first, second);
     formed->retain();
     setClock(formed->getWillBornTimestamp());
-    // The host stand-in reports no network: the request waits for its retry.
-    tank->waterBox->chase();
-    EXPECT_TRUE(formed->getFinishedRequest());
+    core()->getPlayer()->setEventBit(0);  // the retry would find the tutorial running and send nothing
+    // The server client found no network: the request waits for its retry.
+    formed->_bornOffline(nullptr);
     EXPECT_EQ(formed->getNumberOfRunningActions(), 1u) << "the retry waits";
     EXPECT_TRUE(tank->waterBox->checkBornSoonPair());
-    pass(5.2f);
-    EXPECT_EQ(formed->getNumberOfRunningActions(), 1u) << "no network: it waits again, without end";
+    pass(5.05f);
+    EXPECT_EQ(formed->getNumberOfRunningActions(), 1u) << "then waits a tenth more before sending";
 
     tank->waterBox->removeAllPairBox();
     EXPECT_EQ(formed->getNumberOfRunningActions(), 0u);

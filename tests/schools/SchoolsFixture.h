@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "Util/WindowUtility.h"
+#include "bridge/NativeCodeLauncher.h"
 #include "draw/DrawTestSupport.h"
 #include "engine/ActionInstant.h"
 #include "engine/Node.h"
@@ -149,6 +150,8 @@ protected:
     void SetUp() override {
         AquariumTest::SetUp();
         WindowUtility::calculateDisplayScale(960.f, 640.f);
+        // The clock reads what the test sets, whatever the host's uptime is.
+        core()->getTimeManager()->setUptime(dovunative::NativeCodeLauncher::getSystemUptime());
         core()->getTimeManager()->setTimeStamp(kNow);
         core()->getPlayer()->setFishCount(200);
         core()->getPlayer()->setEventBit(1);
