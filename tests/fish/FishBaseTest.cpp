@@ -7,6 +7,7 @@
 #include "FishFixture.h"
 #include "Util/ProgressBar.h"
 #include "Util/TToggleSprite.h"
+#include "bridge/GameApp.h"
 #include "engine/Action.h"
 #include "engine/ActionInterval.h"
 #include "engine/Scene.h"
@@ -126,20 +127,42 @@ TEST_F(FishBaseTest, TheWindowShowsTheVariantDrawn) {
     }
 }
 
+// An application object of the chosen language, as the launch makes it.
+class WindowTestApp : public GameApp {
+public:
+    explicit WindowTestApp(bool japanese) { _appJapanese = japanese; }
+};
+
+// The centres of the board's gauges, in the order added.
+std::vector<engine::Vec2> gaugeCentres(engine::Sprite* board) {
+    std::vector<engine::Vec2> centres;
+    for (engine::Ref* child : *board->getChildren()) {
+        if (auto* gauge = dynamic_cast<ProgressBar*>(child)) {
+            const std::vector<engine::Sprite*> frames = FishTest::showing(gauge, "gauge_bg.png");
+            if (!frames.empty()) centres.push_back(frames.front()->getPosition());
+        }
+    }
+    return centres;
+}
+
+TEST_F(FishBaseTest, TheGaugesStandByTheLanguage) {
+    for (bool japanese : {true, false}) {
+        WindowTestApp app(japanese);
+        Fish* fish = make(1, 0, 0);
+        ASSERT_NE(fish, nullptr);
+        const float x = japanese ? 378.f : 386.f;
+        EXPECT_EQ(gaugeCentres(fish->getFishWindowBoard()), (std::vector<engine::Vec2>{{x, 184}, {x, 146}}))
+            << (japanese ? "Japanese" : "English");
+    }
+}
+
 TEST_F(FishBaseTest, TheWindowsGaugesAndCountdownStartInPlace) {
     Fish* fish = make(1, 0, 0);
     ASSERT_NE(fish, nullptr);
     engine::Sprite* board = fish->getFishWindowBoard();
     ASSERT_NE(board, nullptr);
     // English (no application object): the gauges stand at 386, the mark at 378.
-    std::vector<engine::Vec2> centres;
-    for (engine::Ref* child : *board->getChildren()) {
-        if (auto* gauge = dynamic_cast<ProgressBar*>(child)) {
-            const std::vector<engine::Sprite*> frames = showing(gauge, "gauge_bg.png");
-            if (!frames.empty()) centres.push_back(frames.front()->getPosition());
-        }
-    }
-    EXPECT_EQ(centres, (std::vector<engine::Vec2>{{386, 184}, {386, 146}}));
+    EXPECT_EQ(gaugeCentres(board), (std::vector<engine::Vec2>{{386, 184}, {386, 146}}));
     const std::vector<engine::Sprite*> mark = showing(board, "grow_max.png");
     ASSERT_EQ(mark.size(), 1u);
     EXPECT_EQ(mark.front()->getPosition(), engine::Vec2(378, 184));

@@ -74,6 +74,7 @@ protected:
             dir.file("fish_window_parts.plist")));
     }
 
+public:
     static engine::SpriteFrame* frame(const std::string& name) {
         return engine::SpriteFrameCache::getInstance()->spriteFrameByName(name);
     }
