@@ -253,6 +253,8 @@ protected:
     void _swimLegTo(const engine::Vec2& target);
     // A new depth, −100 to −10, for the sprite and a gold fish's sparkle.
     void _setRandomVertexZ();
+    // A random x of the swim area, moveMinX to moveMaxX.
+    int _randomSwimX() const;
 
     // --- the species families with their own leg (FishOwnSwimming.cpp)
     // How a sometimes-bottom swimmer chooses between the sand and a free leg.

@@ -76,7 +76,8 @@ void Fish::refreshGrowParam(int64_t now) {
                 PNAtlas::createAtlasIntToString(PNAtlas::PNATLAS_TYPE_FISH_WINDOW_GROW_MINUTES_AFTER_HOURS,
                                                 minutes - kMinutesPerHour * hours));
     } else {
-        setText(_growMinuteAtlas, PNAtlas::createAtlasIntToString(PNAtlas::PNATLAS_TYPE_FISH_WINDOW_GROW_MINUTES, minutes));
+        setText(_growMinuteAtlas,
+                PNAtlas::createAtlasIntToString(PNAtlas::PNATLAS_TYPE_FISH_WINDOW_GROW_MINUTES, minutes));
         setVisible(_growHourSprite, false);
         setVisible(_growHourAtlas, false);
     }
@@ -102,7 +103,8 @@ void Fish::refreshGrowParam(int64_t now) {
 void Fish::refreshFishSize() {
     if (_fullGrown) return;
     const int64_t growSeconds = FishClock::growSeconds(growTimeMinute(_fishType));
-    const int64_t grown = std::max<int64_t>(FishClock::secondsBetween(_buyTimeStamp, GameCore::sharedGameCore()->nowTimeStamp()), 0);
+    const int64_t now = GameCore::sharedGameCore()->nowTimeStamp();
+    const int64_t grown = std::max<int64_t>(FishClock::secondsBetween(_buyTimeStamp, now), 0);
     if (grown >= growSeconds) {
         fullGrown();
         return;

@@ -18,13 +18,19 @@ constexpr float kHungryCeilingShare = 0.7f;
 
 int trunc(float value) { return static_cast<int>(value); }
 
+// A height from the lowest one up, over `band` whole points; the lowest
+// itself when the band is empty (a sprite too tall for it).
+int randomHeight(float lowest, int band) {
+    return band >= 1 ? trunc(lowest + static_cast<float>(FishRandom::below(band))) : trunc(lowest);
+}
+
 }  // namespace
 
 void Fish::_moveOnTheSand() {
     const engine::Rect sand = GameCore::sharedGameCore()->getSandRect();
     stopSwim();
     if (!_sprite) return;
-    const int x = _moveMinX + static_cast<int>(FishRandom::below(_moveMaxX - _moveMinX + 1));
+    const int x = _randomSwimX();
     // The height counts from the bottom of the screen, not from the sand's origin.
     const int lowest = trunc(WindowUtility::resizeY(kSandGap)) +
                        trunc(_sprite->getContentSize().height * _sprite->getScaleY() * 0.5f);
@@ -35,11 +41,11 @@ void Fish::_moveOnTheSand() {
 void Fish::_setRandomPositionOnTheSand() {
     stopSwim();
     if (!_sprite) return;
-    const int x = _moveMinX + static_cast<int>(FishRandom::below(_moveMaxX - _moveMinX + 1));
+    const int x = _randomSwimX();
     const engine::Rect sand = GameCore::sharedGameCore()->getSandRect();
     const int band = trunc(sand.size.height - _moveMinY + 1.f);
     // A sprite taller than about twice the sand starts on the bottom.
-    const int y = band >= 1 ? trunc(_moveMinY + static_cast<float>(FishRandom::below(band))) : trunc(_moveMinY);
+    const int y = randomHeight(_moveMinY, band);
     _sprite->setPosition(static_cast<float>(x), static_cast<float>(y));
 }
 
@@ -78,8 +84,7 @@ void Fish::_moveAcrossTheTank() {
         float ceiling = _moveMaxY;
         if (getHungryPercent() <= kHungryCeilingAtMost) ceiling = window.height * kHungryCeilingShare - height * 0.5f;
         const int band = trunc(static_cast<float>(trunc(ceiling)) - _moveMinY + 1.f);
-        y = static_cast<float>(band >= 1 ? trunc(_moveMinY + static_cast<float>(FishRandom::below(band)))
-                                         : trunc(_moveMinY));
+        y = static_cast<float>(randomHeight(_moveMinY, band));
         _sprite->setPositionY(y);
         target = engine::Vec2(x < window.width ? window.width + width : -width, y);
     } else {

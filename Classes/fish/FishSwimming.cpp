@@ -34,8 +34,17 @@ struct SwimSpeeds {
     float full, normal, hungry;
 };
 constexpr SwimSpeeds kSwimSpeeds[] = {
-    {30, 20, 4}, {24, 16, 4}, {18, 12, 4}, {12, 8, 4},     {8, 6, 4},     {600, 550, 4},
-    {300, 200, 100}, {18, 12, 4}, {60, 40, 20}, {6, 4, 2}, {200, 100, 50},
+    {30, 20, 4},     // 0
+    {24, 16, 4},     // 1
+    {18, 12, 4},     // 2
+    {12, 8, 4},      // 3
+    {8, 6, 4},       // 4
+    {600, 550, 4},   // 5
+    {300, 200, 100}, // 6
+    {18, 12, 4},     // 7
+    {60, 40, 20},    // 8
+    {6, 4, 2},       // 9
+    {200, 100, 50},  // 10
 };
 constexpr SwimSpeeds kOtherSwimSpeeds = {18, 12, 4};
 
@@ -45,16 +54,14 @@ int trunc(float value) { return static_cast<int>(value); }
 
 float distance(const engine::Vec2& a, const engine::Vec2& b) { return std::hypot(b.x - a.x, b.y - a.y); }
 
-// A random x across the swim area, which reaches past both side edges.
-int randomX(int minX, int maxX) { return minX + static_cast<int>(FishRandom::below(maxX + 1 - minX)); }
-
 // A scripted move (tag 2) at the speed in points per second; without a
 // callback of the caller's it ends in _movedToTarget, which swims on.
 void glideTo(Fish* fish, const engine::Vec2& target, float speed, engine::FiniteTimeAction* callback) {
     engine::Sprite* sprite = fish->getSprite();
     if (!sprite) return;
     fish->changeTargetPointAction(target, true);
-    engine::FiniteTimeAction* end = callback ? callback : engine::CallFunc::create(fish, callfunc_sel(Fish::_movedToTarget));
+    engine::FiniteTimeAction* end =
+        callback ? callback : engine::CallFunc::create(fish, callfunc_sel(Fish::_movedToTarget));
     fish->startSwim(
         engine::Sequence::create(engine::MoveTo::create(distance(sprite->getPosition(), target) / speed, target), end));
 }
@@ -74,7 +81,7 @@ void Fish::move() {
     stopSwim();
     if (!_sprite) return;
     const engine::Vec2 at = _sprite->getPosition();
-    const int x = randomX(_moveMinX, _moveMaxX);
+    const int x = _randomSwimX();
     const int top = getHungryPercent() < kHungryCeilingBelow
                         ? trunc(windowSize().height * kHungryCeilingShare - _sprite->getContentSize().height * 0.5f)
                         : trunc(_moveMaxY);
@@ -93,6 +100,10 @@ void Fish::_swimLegTo(const engine::Vec2& target) {
     const float duration = distance(_sprite->getPosition(), target) / WindowUtility::resizeX(_swimSpeed());
     startSwim(engine::Sequence::create(engine::MoveTo::create(duration, target),
                                        engine::CallFunc::create(this, callfunc_sel(Fish::_moved))));
+}
+
+int Fish::_randomSwimX() const {
+    return _moveMinX + static_cast<int>(FishRandom::below(_moveMaxX + 1 - _moveMinX));
 }
 
 void Fish::_moved() {
@@ -137,7 +148,7 @@ void Fish::changeTargetPointAction(const engine::Vec2& target, bool animated) {
 void Fish::setRandomPosition() {
     stopSwim();
     if (!_sprite) return;
-    const int x = randomX(_moveMinX, _moveMaxX);
+    const int x = _randomSwimX();
     const float y = _moveMinY + static_cast<float>(FishRandom::below(trunc(_moveMaxY - _moveMinY + 1.f)));
     _sprite->setPosition(static_cast<float>(x), static_cast<float>(trunc(y)));
 }

@@ -48,7 +48,7 @@ bool ChinAnago::init() {
 void ChinAnago::setRandomPosition() {
     stopSwim();
     if (!_sprite) return;
-    const int x = _moveMinX + static_cast<int>(FishRandom::below(_moveMaxX - _moveMinX + 1));
+    const int x = _randomSwimX();
     // The height counts from the bottom of the screen, not from the sand's origin.
     const engine::Rect sand = GameCore::sharedGameCore()->getSandRect();
     const float y = static_cast<float>(FishRandom::below(trunc(sand.size.height))) +

@@ -271,7 +271,8 @@ TEST_F(HungerGrowthTest, DiamondsFollowTheTimeLeft) {
 TEST_F(HungerGrowthTest, SellPricesGrowFromATenthToTheFullPrice) {
     const int price77 = firstSpecies([](int t) { return Fish::sellPrice(t) == 77; });
     const int bigPrice = firstSpecies([](int t) { return Fish::sellPrice(t) >= 100000; });
-    const int fiveDigits = firstSpecies([](int t) { return Fish::sellPrice(t) >= 10000 && Fish::sellPrice(t) < 100000; });
+    const int fiveDigits =
+        firstSpecies([](int t) { return Fish::sellPrice(t) >= 10000 && Fish::sellPrice(t) < 100000; });
     ASSERT_TRUE(price77 && bigPrice && fiveDigits);
     struct Case {
         const char* name;
