@@ -356,5 +356,60 @@ TEST_F(HungerGrowthTest, FullGrowthComesByRecordByServerTimeOrByGrowTime) {
     }
 }
 
+// The fish holder's steps for one record, in its order: the fish ends in the
+// state the record and the clock give, whatever state it was in.
+TEST_F(HungerGrowthTest, ARecordAppliedInTheHoldersOrderLeavesACoherentFish) {
+    const int type = firstSpecies([](int t) { return Fish::growTimeMinute(t) == 360; });
+    ASSERT_NE(type, 0);
+    struct Record {
+        const char* name;
+        int64_t sinceBuy, fullGrownIn;
+        bool fullGrownFlag;
+        int scaleType;
+        float scale;
+        int price;
+        bool countdown;
+    };
+    const int full = Fish::sellPrice(type);
+    const Record records[] = {
+        {"growing", 180 * 60, 100000, false, 1, 0.75f, -1, true},
+        {"full grown by the server's time", 60, -1, false, 1, 0.7f, full, false},
+        {"full grown by the record", 60, 100000, true, 2, 0.85f, full, false},
+        {"full grown by the grow time", 360 * 60, 100000, false, 0, 1.f, full, false},
+    };
+    for (const Record& r : records) {
+        SCOPED_TRACE(r.name);
+        Fish* fish = make(type);
+        ASSERT_NE(fish, nullptr);
+        fish->setId(7);
+        fish->setBuyTimeStamp(now() - r.sinceBuy);
+        fish->setHungryPercentUpdateTimestampBase(now() - 30);
+        fish->setHungryPercentUpdateTimestamp(now() - 30);
+        fish->setHungryPercent(80);
+        fish->refreshHungryBar();
+        fish->setFullGrownTimestamp(now() + r.fullGrownIn);
+        fish->setShortestBornTimestamp(now() + 50);
+        if (r.fullGrownFlag) {
+            fish->fullGrown();
+        } else {
+            fish->refreshFullGrown();
+            fish->refreshFishSize();
+        }
+        fish->setScaleType(r.scaleType);
+        fish->refreshHungryParam(now());
+        fish->refreshGrowParam(now());
+        fish->calculateSellPrice();
+        fish->calculateDirectGrowDiamond();
+        EXPECT_EQ(fish->getHungryPercent(), 78);
+        EXPECT_EQ(fish->getScaleType(), r.scaleType);
+        EXPECT_NEAR(fish->getSprite()->getScale(), r.scale, 1e-5f);
+        if (r.price >= 0) {
+            EXPECT_EQ(fish->getLastCalculatePrice(), r.price);
+        }
+        EXPECT_EQ(piece(fish, "grow_max.png")->isVisible(), !r.countdown);
+        EXPECT_EQ(fish->getLastCalculateDirectGrowDiamond(), 1);
+    }
+}
+
 }  // namespace
 }  // namespace fishtest
