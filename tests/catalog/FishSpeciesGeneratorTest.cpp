@@ -70,6 +70,18 @@ TEST_F(FishSpeciesGeneratorTest, ATableWhoseCountsDoNotHoldIsRefused) {
     EXPECT_FALSE(fs::exists(out / "species")) << "nothing is written";
 }
 
+TEST_F(FishSpeciesGeneratorTest, AnUnknownWayOfMovingIsRefused) {
+    std::string text = readFile(table);
+    const std::string movement = "\"movement\": \"edge crosser\"";
+    const std::size_t at = text.find(movement);
+    ASSERT_NE(at, std::string::npos);
+    text.replace(at, movement.size(), "\"movement\": \"hovering\"");
+    const fs::path broken = out / "broken.json";
+    std::ofstream(broken) << text;
+    EXPECT_NE(run(generator, "'" + broken.string() + "' '" + out.string() + "'"), 0);
+    EXPECT_FALSE(fs::exists(out / "species")) << "nothing is written";
+}
+
 TEST_F(FishSpeciesGeneratorTest, FishSheetsAreThePlaceholderScriptsOutput) {
     ASSERT_EQ(run("tools/make_fish_placeholders.py", "'" + out.string() + "'"), 0);
     for (const char* art : {"hd", "sd"}) {

@@ -73,45 +73,46 @@ TEST_F(OwnSwimmingTest, SometimesBottomSwimmersChooseByTheirVariant) {
     setSand(engine::Rect(0, 100, 960, 40));
     struct Variant {
         const char* name;
-        int type;
+        std::vector<int> types;
         std::vector<std::uint32_t> walkAbove, swimAbove, walkOnSand, swimOnSand;
     };
     const Variant variants[] = {
-        {"thirds", 35, {1, 4, 7}, {0, 2, 3, 5}, {0, 4, 6, 9, 11}, {5, 15, 25}},
-        {"halves", 39, {1, 3, 9}, {0, 2, 4}, {0, 1, 6, 9}, {5, 15}},
-        {"fifths", 165, {0, 1, 5, 6}, {2, 3, 4, 7}, {0, 1, 2, 5, 7}, {3, 4, 8, 9}},
-        {"sevenths", 217, {1, 4, 7}, {0, 2, 3, 5}, {0, 4, 6, 13}, {5, 12, 19}},
+        {"thirds", {35, 59, 74, 76, 149, 181, 183}, {1, 4, 7}, {0, 2, 3, 5}, {0, 4, 6, 9, 11}, {5, 15, 25}},
+        {"halves", {39, 115}, {1, 3, 9}, {0, 2, 4}, {0, 1, 6, 9}, {5, 15}},
+        {"fifths", {165}, {0, 1, 5, 6}, {2, 3, 4, 7}, {0, 1, 2, 5, 7}, {3, 4, 8, 9}},
+        {"sevenths", {217}, {1, 4, 7}, {0, 2, 3, 5}, {0, 4, 6, 13}, {5, 12, 19}},
     };
     for (const Variant& v : variants) {
-        SCOPED_TRACE(v.name);
-        Fish* fish = make(v.type);
-        ASSERT_NE(fish, nullptr);
-        engine::Sprite* sprite = fish->getSprite();
-        fish->setHungryPercent(100);
-        const auto [lowest, highest] = sandBand(fish, 40.f);
-        (void)highest;
-        const float step = std::trunc(WindowUtility::resizeY(40));
-        struct Place {
-            float y;
-            const std::vector<std::uint32_t>& walk;
-            const std::vector<std::uint32_t>& swim;
-        };
-        // Just above the sand top, and at it (which counts as on the sand).
-        for (const Place& place : {Place{sandTop + 1.f, v.walkAbove, v.swimAbove}, Place{sandTop, v.walkOnSand,
-                                                                                          v.swimOnSand}}) {
-            for (bool walks : {true, false}) {
-                for (std::uint32_t decision : walks ? place.walk : place.swim) {
-                    SCOPED_TRACE(testing::Message() << "y " << place.y << ", draw " << decision);
-                    sprite->setPosition(400, place.y);
-                    // Then x, then the height of the leg: the band's lowest either way.
-                    drawsAre({decision, 0, 0});
-                    fish->move();
-                    finishLeg();
-                    const float lowFree = std::max(std::trunc(place.y - step), fish->getMoveMinY());
-                    const float expected = walks ? static_cast<float>(lowest) : lowFree;
-                    ASSERT_NE(static_cast<float>(lowest), lowFree) << "the two legs can be told apart";
-                    EXPECT_NEAR(sprite->getPositionY(), expected, 0.01f);
-                    EXPECT_NE(sprite->getActionByTag(Fish::kSwimTag), nullptr) << "and chooses again";
+        for (int type : v.types) {
+            SCOPED_TRACE(testing::Message() << v.name << ", species " << type);
+            Fish* fish = make(type);
+            ASSERT_NE(fish, nullptr);
+            engine::Sprite* sprite = fish->getSprite();
+            fish->setHungryPercent(100);
+            const int lowest = sandBand(fish, 40.f).first;
+            const float step = std::trunc(WindowUtility::resizeY(40));
+            struct Place {
+                float y;
+                const std::vector<std::uint32_t>& walk;
+                const std::vector<std::uint32_t>& swim;
+            };
+            // Just above the sand top, and at it (which counts as on the sand).
+            const Place places[] = {{sandTop + 1.f, v.walkAbove, v.swimAbove}, {sandTop, v.walkOnSand, v.swimOnSand}};
+            for (const Place& place : places) {
+                for (bool walks : {true, false}) {
+                    for (std::uint32_t decision : walks ? place.walk : place.swim) {
+                        SCOPED_TRACE(testing::Message() << "y " << place.y << ", draw " << decision);
+                        sprite->setPosition(400, place.y);
+                        // Then x, then the height of the leg: the band's lowest either way.
+                        drawsAre({decision, 0, 0});
+                        fish->move();
+                        finishLeg();
+                        const float lowFree = std::max(std::trunc(place.y - step), fish->getMoveMinY());
+                        const float expected = walks ? static_cast<float>(lowest) : lowFree;
+                        ASSERT_NE(static_cast<float>(lowest), lowFree) << "the two legs can be told apart";
+                        EXPECT_NEAR(sprite->getPositionY(), expected, 0.01f);
+                        EXPECT_NE(sprite->getActionByTag(Fish::kSwimTag), nullptr) << "and chooses again";
+                    }
                 }
             }
         }
