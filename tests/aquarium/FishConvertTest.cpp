@@ -268,6 +268,13 @@ TEST_F(KnockTest, TwoTapsInOneClockSecondStartleTheFishNearTheFirst) {
             core()->getTimeManager()->setTimeStamp(kNow + 1000 * static_cast<int64_t>(c) + t.second);
             EXPECT_EQ(box->knock(t.atFish ? tap : far), t.startled) << t.second;
         }
+        // The startled fish swim toward the first tap; the others swim on.
+        std::vector<bool> scripted;
+        for (engine::Ref* fish : *box->getFishes()) {
+            scripted.push_back(static_cast<Fish*>(fish)->getNotControl());
+            static_cast<Fish*>(fish)->setNotControl(false);
+        }
+        EXPECT_EQ(scripted, (std::vector<bool>{c != 1, c != 1, false}));
     }
 }
 
