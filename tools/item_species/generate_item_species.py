@@ -8,8 +8,9 @@ Usage: generate_item_species.py [INPUT] [OUTPUT]
 For every species it writes species/<Class>.h and species/<Class>.cpp in the
 item folder, and ItemSpeciesConstructors.cpp, which builds the class of a type.
 The table is checked first (types in order, one class per type, the counts of
-limited and still species, the limited types of the price table, frame names);
-nothing is written when a check fails.
+limited and still species, the limited types of the price table, frame names,
+the lights' beams and opacities, the values each behaviour needs and no
+other); nothing is written when a check fails.
 """
 
 import json
