@@ -5,6 +5,7 @@
 
 #include "engine/ActionManager.h"
 #include "engine/Director.h"
+#include "engine/render/Renderer.h"
 #include "engine/Scheduler.h"
 #include "engine/input/TouchDelegate.h"
 #include "engine/input/TouchDispatcher.h"
@@ -279,6 +280,7 @@ void Node::update(float) {}
 
 void Node::visit() {
     if (!_visible) return;
+    const NodeDrawScope drawScope(this);
     const unsigned count = _children->count();
     unsigned i = 0;
     // Index walk: drawing does not change the tree.

@@ -119,7 +119,23 @@ void LabelTTF::setDimensions(const Size& dimensions) {
     updateLayout();
 }
 
-void LabelTTF::setFontFillColor(const Color3B& color, bool) { _fillColor = color; }
+void LabelTTF::setHorizontalAlignment(TextHAlignment alignment) {
+    if (alignment == _hAlignment) return;
+    _hAlignment = alignment;
+    renderText();
+}
+
+void LabelTTF::setVerticalAlignment(TextVAlignment alignment) {
+    if (alignment == _vAlignment) return;
+    _vAlignment = alignment;
+    renderText();
+}
+
+void LabelTTF::setFontFillColor(const Color3B& color, bool mustUpdateTexture) {
+    if (color == _fillColor) return;
+    _fillColor = color;
+    if (mustUpdateTexture) renderText();
+}
 
 void LabelTTF::enableStroke(const Color3B& color, float size, bool) {
     _strokeEnabled = true;
@@ -182,7 +198,7 @@ void LabelTTF::updateLayout() {
     if (_dimensions.width > 0.f) size.width = _dimensions.width;
     if (_dimensions.height > 0.f) size.height = _dimensions.height;
 
-    // The rendered text would be a texture of that size.
+    // The text is rendered into a texture of that size.
     auto* texture = new Texture2D();
     if (texture->initWithSize(static_cast<int>(std::ceil(size.width)), static_cast<int>(std::ceil(size.height)),
                               PixelFormat::RGBA8888)) {
@@ -192,6 +208,27 @@ void LabelTTF::updateLayout() {
     }
     texture->release();
     setTextureRect(Rect(0.f, 0.f, size.width, size.height));
+    renderText();
+}
+
+void LabelTTF::renderText() {
+    if (!_texture) return;
+    const int width = _texture->getPixelsWide(), height = _texture->getPixelsHigh();
+    const float alignX = _hAlignment == TextHAlignment::LEFT ? 0.f : _hAlignment == TextHAlignment::CENTER ? 0.5f : 1.f;
+    const float alignY = _vAlignment == TextVAlignment::TOP ? 0.f : _vAlignment == TextVAlignment::CENTER ? 0.5f : 1.f;
+    std::vector<unsigned char> coverage;
+    FontMetrics::getInstance()->drawLines(_lines, _fontName, _fontSize, width, height, alignX, alignY, &coverage);
+    // White glyphs in the fill colour, premultiplied as pictures are.
+    std::vector<std::uint8_t>& pixels = _texture->getMutablePixels();
+    if (coverage.size() * 4 != pixels.size()) return;
+    for (std::size_t i = 0; i < coverage.size(); ++i) {
+        const unsigned a = coverage[i];
+        pixels[i * 4] = static_cast<std::uint8_t>(_fillColor.r * a / 255);
+        pixels[i * 4 + 1] = static_cast<std::uint8_t>(_fillColor.g * a / 255);
+        pixels[i * 4 + 2] = static_cast<std::uint8_t>(_fillColor.b * a / 255);
+        pixels[i * 4 + 3] = static_cast<std::uint8_t>(a);
+    }
+    _texture->setPremultipliedAlpha(true);
 }
 
 }  // namespace engine
