@@ -1,0 +1,111 @@
+// Font labels draw their glyphs where the font's metrics place them, aligned in their dimensions, in the fill
+// colour and tinted by the node colour.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "RenderTestSupport.h"
+#include "engine/Scene.h"
+#include "engine/draw/LabelTTF.h"
+#include "engine/resources/FontMetrics.h"
+#include "engine/resources/Texture2D.h"
+
+using namespace engine;
+
+namespace {
+
+// The box of the drawn glyphs in the label's texture (rows from the top); empty when nothing is drawn.
+struct Ink {
+    int minX = 1 << 30, minY = 1 << 30, maxX = -1, maxY = -1;
+    bool empty() const { return maxX < 0; }
+};
+
+Ink inkOf(const Texture2D* texture) {
+    Ink ink;
+    const std::vector<std::uint8_t>& pixels = texture->getPixels();
+    for (int y = 0; y < texture->getPixelsHigh(); ++y) {
+        for (int x = 0; x < texture->getPixelsWide(); ++x) {
+            if (pixels[(static_cast<std::size_t>(y) * texture->getPixelsWide() + x) * 4 + 3] < 128) continue;
+            ink.minX = std::min(ink.minX, x), ink.maxX = std::max(ink.maxX, x);
+            ink.minY = std::min(ink.minY, y), ink.maxY = std::max(ink.maxY, y);
+        }
+    }
+    return ink;
+}
+
+class LabelDrawingTest : public render_test::RenderTest {};
+
+TEST_F(LabelDrawingTest, GlyphsFollowTheAlignmentInsideTheDimensions) {
+    const float lineHeight = FontMetrics::getInstance()->getLineHeight("sans-serif", 24.f);
+    const float textWidth = FontMetrics::getInstance()->measureText("HH", "sans-serif", 24.f).width;
+    ASSERT_GT(lineHeight, 0.f);
+    struct Case {
+        const char* name;
+        TextHAlignment h;
+        TextVAlignment v;
+        float left, top;  // where the line's box starts in the 160 × 80 texture
+    };
+    const std::vector<Case> cases = {
+        {"left top", TextHAlignment::LEFT, TextVAlignment::TOP, 0.f, 0.f},
+        {"centre", TextHAlignment::CENTER, TextVAlignment::CENTER, (160.f - textWidth) / 2, (80.f - lineHeight) / 2},
+        {"right bottom", TextHAlignment::RIGHT, TextVAlignment::BOTTOM, 160.f - textWidth, 80.f - lineHeight},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        LabelTTF* label = LabelTTF::create("HH", "sans-serif", 24.f, Size(160, 80), c.h, c.v);
+        ASSERT_NE(label, nullptr);
+        const Ink ink = inkOf(label->getTexture());
+        ASSERT_FALSE(ink.empty());
+        // The ink lies in the line's box, and spans most of its width ('H' has little side bearing).
+        EXPECT_GE(ink.minX, static_cast<int>(c.left) - 1);
+        EXPECT_LE(ink.maxX, static_cast<int>(c.left + textWidth) + 1);
+        EXPECT_GT(ink.maxX - ink.minX, static_cast<int>(textWidth * 0.7f));
+        EXPECT_GE(ink.minY, static_cast<int>(c.top) - 1);
+        EXPECT_LE(ink.maxY, static_cast<int>(c.top + lineHeight) + 1);
+        EXPECT_GT(ink.maxY - ink.minY, static_cast<int>(lineHeight * 0.5f));
+    }
+}
+
+TEST_F(LabelDrawingTest, EachLineDrawsBelowTheOneBefore) {
+    LabelTTF* label = LabelTTF::create("H\n\nH", "sans-serif", 20.f, Size(), TextHAlignment::LEFT);
+    ASSERT_NE(label, nullptr);
+    const float lineHeight = FontMetrics::getInstance()->getLineHeight("sans-serif", 20.f);
+    const Texture2D* texture = label->getTexture();
+    const Ink ink = inkOf(texture);
+    ASSERT_FALSE(ink.empty());
+    EXPECT_LT(ink.minY, static_cast<int>(lineHeight));              // the first line
+    EXPECT_GT(ink.maxY, static_cast<int>(2.f * lineHeight));        // the third
+    // Nothing in the empty middle line.
+    const std::vector<std::uint8_t>& pixels = texture->getPixels();
+    const int middle = static_cast<int>(1.5f * lineHeight);
+    for (int x = 0; x < texture->getPixelsWide(); ++x) {
+        EXPECT_EQ(pixels[(static_cast<std::size_t>(middle) * texture->getPixelsWide() + x) * 4 + 3], 0) << x;
+    }
+}
+
+TEST_F(LabelDrawingTest, TheLabelDrawsOnScreenInItsFillColourTintedByTheNode) {
+    LabelTTF* label = LabelTTF::create("HHHH", "sans-serif", 40.f);
+    ASSERT_NE(label, nullptr);
+    label->setFontFillColor(Color3B(255, 255, 0));
+    label->setColor(Color3B(255, 0, 255));  // tints yellow to red
+    label->setPosition(100, 50);
+    scene->addChild(label);
+    const render_test::Picture p = render();
+    const Rect box = label->boundingBox();
+    int inked = 0, outside = 0;
+    for (int y = 0; y < p.height; ++y) {
+        for (int x = 0; x < p.width; ++x) {
+            const Color4B c = p.at(x, y);
+            if (c.r < 200) continue;
+            EXPECT_LT(c.g, 60) << x << ", " << y;
+            const bool inBox = box.containsPoint(Vec2(static_cast<float>(x) + 0.5f, static_cast<float>(y) + 0.5f));
+            (inBox ? inked : outside)++;
+        }
+    }
+    EXPECT_GT(inked, 100);
+    EXPECT_EQ(outside, 0);
+}
+
+}  // namespace
