@@ -10,6 +10,7 @@
 #include "engine/draw/ShaderCache.h"
 #include "engine/resources/Image.h"
 #include "engine/resources/Texture2D.h"
+#include "Rasterizer.h"
 
 namespace engine {
 
@@ -23,6 +24,8 @@ struct StencilState {
     bool useThreshold = false;
     float threshold = 0.f;
 };
+
+std::int64_t g_blendedPixels = 0;
 
 StencilState& stencilState() {
     static StencilState state;
@@ -44,77 +47,7 @@ std::uint8_t testMaskFor(int level) {
     return static_cast<std::uint8_t>(bit | (bit - 1));
 }
 
-float factor(std::uint32_t name, int channel, const float src[4], const float dst[4]) {
-    switch (name) {
-        case GL_ZERO: return 0.f;
-        case GL_ONE: return 1.f;
-        case GL_SRC_COLOR: return src[channel];
-        case GL_ONE_MINUS_SRC_COLOR: return 1.f - src[channel];
-        case GL_SRC_ALPHA: return src[3];
-        case GL_ONE_MINUS_SRC_ALPHA: return 1.f - src[3];
-        case GL_DST_ALPHA: return dst[3];
-        case GL_ONE_MINUS_DST_ALPHA: return 1.f - dst[3];
-        case GL_DST_COLOR: return dst[channel];
-        case GL_ONE_MINUS_DST_COLOR: return 1.f - dst[channel];
-        default: return channel == 3 ? 1.f : 0.f;
-    }
-}
-
-std::uint8_t toByte(float v) {
-    if (!(v > 0.f)) return 0;
-    if (v >= 1.f) return 255;
-    return static_cast<std::uint8_t>(v * 255.f + 0.5f);
-}
-
 constexpr float kInv255 = 1.f / 255.f;
-
-// Fetches one texel as 0–1 floats (clamped to the edge).
-inline void fetch(const std::uint8_t* pixels, int w, int h, int x, int y, float out[4]) {
-    x = x < 0 ? 0 : (x >= w ? w - 1 : x);
-    y = y < 0 ? 0 : (y >= h ? h - 1 : y);
-    const std::uint8_t* t = pixels + (static_cast<std::size_t>(y) * static_cast<std::size_t>(w) + x) * 4;
-    out[0] = t[0] * kInv255;
-    out[1] = t[1] * kInv255;
-    out[2] = t[2] * kInv255;
-    out[3] = t[3] * kInv255;
-}
-
-inline void sampleBilinear(const std::uint8_t* pixels, int w, int h, float u, float v, float out[4]) {
-    const float fu = u - 0.5f, fv = v - 0.5f;
-    const float x0f = std::floor(fu), y0f = std::floor(fv);
-    const float ax = fu - x0f, ay = fv - y0f;
-    const int x0 = static_cast<int>(x0f), y0 = static_cast<int>(y0f);
-    float t00[4], t10[4], t01[4], t11[4];
-    fetch(pixels, w, h, x0, y0, t00);
-    fetch(pixels, w, h, x0 + 1, y0, t10);
-    fetch(pixels, w, h, x0, y0 + 1, t01);
-    fetch(pixels, w, h, x0 + 1, y0 + 1, t11);
-    for (int i = 0; i < 4; ++i) {
-        const float top = t00[i] + (t10[i] - t00[i]) * ax;
-        const float bottom = t01[i] + (t11[i] - t01[i]) * ax;
-        out[i] = top + (bottom - top) * ay;
-    }
-}
-
-// Pixel index range [first, last) of a row where 0 <= start + step * i < limit.
-void coveredRange(float start, float step, float limit, int count, int* first, int* last) {
-    if (step == 0.f) {
-        if (!(start >= 0.f && start < limit)) *first = *last = 0;
-        return;
-    }
-    float lo, hi;  // i within [lo, hi)
-    if (step > 0.f) {
-        lo = std::ceil(-start / step);
-        hi = std::ceil((limit - start) / step);
-    } else {
-        lo = std::floor((limit - start) / step) + 1.f;
-        hi = std::floor(-start / step) + 1.f;
-    }
-    lo = std::max(lo, 0.f);
-    hi = std::min(hi, static_cast<float>(count));
-    *first = std::max(*first, static_cast<int>(lo));
-    *last = std::min(*last, static_cast<int>(hi));
-}
 
 bool scissorBox(const Canvas& canvas, int* x0, int* y0, int* x1, int* y1) {
     *x0 = 0, *y0 = 0, *x1 = canvas.width, *y1 = canvas.height;
@@ -158,7 +91,7 @@ void Renderer::popModelView() {
 
 void Renderer::clearColor(Canvas* canvas, float r, float g, float b, float a) {
     if (!canvas || !canvas->color) return;
-    const std::uint8_t value[4] = {toByte(r), toByte(g), toByte(b), toByte(a)};
+    const std::uint8_t value[4] = {toColorByte(r), toColorByte(g), toColorByte(b), toColorByte(a)};
     const std::size_t count = static_cast<std::size_t>(canvas->width) * static_cast<std::size_t>(canvas->height);
     std::uint8_t* p = canvas->color;
     for (std::size_t i = 0; i < count; ++i, p += 4) {
@@ -215,6 +148,8 @@ void Renderer::applyProgram(GLProgram* program, Quad* quad) {
     quad->alphaOnlyTexture = program == cache->programForKey(kShaderPositionTextureA8Color);
 }
 
+std::int64_t Renderer::getBlendedPixelCount() { return g_blendedPixels; }
+
 void Renderer::resetForTests() {
     canvases().clear();
     modelViews().clear();
@@ -222,124 +157,26 @@ void Renderer::resetForTests() {
 }
 
 void Renderer::drawQuad(const Quad& quad) {
-    Canvas* canvasPtr = currentCanvas();
-    if (!canvasPtr || !canvasPtr->color || !(quad.width > 0.f) || !(quad.height > 0.f)) return;
-    const Canvas& canvas = *canvasPtr;
+    Canvas* canvas = currentCanvas();
+    if (!canvas || !canvas->color || !(quad.width > 0.f) || !(quad.height > 0.f)) return;
     const StencilState& stencil = stencilState();
-
+    FragmentState state;
     // Depth of the whole quad (a 2D projection keeps z flat); outside the range it is clipped away.
-    const float ndcZ = canvas.reversedDepth ? quad.z / kDepthHalfRange : -quad.z / kDepthHalfRange;
+    const float ndcZ = canvas->reversedDepth ? quad.z / kDepthHalfRange : -quad.z / kDepthHalfRange;
     if (!(ndcZ >= -1.f && ndcZ <= 1.f)) return;
-    const float depth = (ndcZ + 1.f) * 0.5f;
-    const bool depthTest = canvas.depth && Director::getInstance()->isDepthTest();
-    const bool depthWrite = depthTest && !stencil.writing;
-    const std::uint8_t testMask = canvas.stencil ? testMaskFor(stencil.testLevel) : 0;
-
-    int sx0, sy0, sx1, sy1;
-    if (!scissorBox(canvas, &sx0, &sy0, &sx1, &sy1)) return;
-    const AffineTransform& m = quad.toCanvas;
-    const Vec2 corners[4] = {m.apply(Vec2(0.f, 0.f)), m.apply(Vec2(quad.width, 0.f)),
-                             m.apply(Vec2(0.f, quad.height)), m.apply(Vec2(quad.width, quad.height))};
-    float minX = corners[0].x, maxX = minX, minY = corners[0].y, maxY = minY;
-    for (const Vec2& c : corners) {
-        minX = std::min(minX, c.x), maxX = std::max(maxX, c.x);
-        minY = std::min(minY, c.y), maxY = std::max(maxY, c.y);
-    }
-    if (!(minX < maxX) || !(minY < maxY)) return;
-    const int x0 = std::max(sx0, static_cast<int>(std::floor(std::max(minX, -1.f))));
-    const int x1 = std::min(sx1, static_cast<int>(std::ceil(std::min(maxX, static_cast<float>(canvas.width) + 1.f))));
-    const int y0 = std::max(sy0, static_cast<int>(std::floor(std::max(minY, -1.f))));
-    const int y1 = std::min(sy1, static_cast<int>(std::ceil(std::min(maxY, static_cast<float>(canvas.height) + 1.f))));
-    if (x0 >= x1 || y0 >= y1) return;
-
-    const AffineTransform inv = m.invert();
-    const Texture2D* texture = quad.texture;
-    const std::uint8_t* texels = texture && !texture->getPixels().empty() ? texture->getPixels().data() : nullptr;
-    const int tw = texture ? texture->getPixelsWide() : 0, th = texture ? texture->getPixelsHigh() : 0;
-    // Texel steps per canvas pixel.
-    const float duX = inv.a * quad.texPerX.x + inv.b * quad.texPerY.x;
-    const float dvX = inv.a * quad.texPerX.y + inv.b * quad.texPerY.y;
-    const float duY = inv.c * quad.texPerX.x + inv.d * quad.texPerY.x;
-    const float dvY = inv.c * quad.texPerX.y + inv.d * quad.texPerY.y;
-    // One texel per pixel along the axes: pixel centres fall on texel centres, so the nearest texel is exact.
-    const bool unitStep = std::fabs(std::fabs(duX) - 1.f) < 1e-4f && std::fabs(dvX) < 1e-4f &&
-                          std::fabs(duY) < 1e-4f && std::fabs(std::fabs(dvY) - 1.f) < 1e-4f;
+    state.depth = (ndcZ + 1.f) * 0.5f;
+    state.depthTest = canvas->depth && Director::getInstance()->isDepthTest();
+    state.depthWrite = state.depthTest && !stencil.writing;
+    state.testMask = canvas->stencil ? testMaskFor(stencil.testLevel) : 0;
+    state.stencilWrite = stencil.writing;
+    state.stencilBit = stencil.writeBit;
+    state.stencilValue = stencil.writeValue;
     // A clipping node with a threshold draws its stencil through the alpha-test program at that value instead.
     const bool thresholdOverrides = stencil.writing && stencil.useThreshold;
-    const bool discardBelow = quad.alphaTest || thresholdOverrides;
-    const float alphaLimit = thresholdOverrides ? stencil.threshold : quad.alphaTestValue;
-    const float* color = quad.color;
-    const std::uint32_t srcFactor = quad.blend.src, dstFactor = quad.blend.dst;
-
-    for (int y = y0; y < y1; ++y) {
-        const float cy = static_cast<float>(y) + 0.5f;
-        const float cx = static_cast<float>(x0) + 0.5f;
-        const float qx = inv.a * cx + inv.c * cy + inv.tx;
-        const float qy = inv.b * cx + inv.d * cy + inv.ty;
-        int first = 0, last = x1 - x0;
-        coveredRange(qx, inv.a, quad.width, x1 - x0, &first, &last);
-        coveredRange(qy, inv.b, quad.height, x1 - x0, &first, &last);
-        if (first >= last) continue;
-        const std::size_t rowBase = static_cast<std::size_t>(y) * static_cast<std::size_t>(canvas.width);
-        bool nearestRow = false;
-        int nu = 0, nv = 0, stepU = 0;
-        float u = 0.f, v = 0.f;
-        if (texels) {
-            const float qxf = qx + inv.a * static_cast<float>(first), qyf = qy + inv.b * static_cast<float>(first);
-            u = quad.texOrigin.x + qxf * quad.texPerX.x + qyf * quad.texPerY.x;
-            v = quad.texOrigin.y + qxf * quad.texPerX.y + qyf * quad.texPerY.y;
-            if (unitStep) {
-                const float fu = u - std::floor(u), fv = v - std::floor(v);
-                nearestRow = std::fabs(fu - 0.5f) < 1e-3f && std::fabs(fv - 0.5f) < 1e-3f;
-                nu = static_cast<int>(std::floor(u));
-                nv = static_cast<int>(std::floor(v));
-                stepU = duX > 0.f ? 1 : -1;
-            }
-        }
-        for (int i = first; i < last; ++i) {
-            const int x = x0 + i;
-            const std::size_t p = rowBase + static_cast<std::size_t>(x);
-            float src[4];
-            if (texels) {
-                if (nearestRow) {
-                    fetch(texels, tw, th, nu, nv, src);
-                    nu += stepU;
-                } else {
-                    sampleBilinear(texels, tw, th, u, v, src);
-                }
-                u += duX;
-                v += dvX;
-                if (discardBelow && src[3] <= alphaLimit) continue;
-                if (quad.alphaOnlyTexture) {
-                    src[3] *= color[3];
-                    src[0] = color[0], src[1] = color[1], src[2] = color[2];
-                } else {
-                    src[0] *= color[0], src[1] *= color[1], src[2] *= color[2], src[3] *= color[3];
-                }
-            } else {
-                src[0] = color[0], src[1] = color[1], src[2] = color[2], src[3] = color[3];
-            }
-            // The stencil is written whatever the enclosing clipping allows (its test never passes, every
-            // fragment takes the fail operation).
-            if (stencil.writing) {
-                if (canvas.stencil) {
-                    canvas.stencil[p] = stencil.writeValue ? (canvas.stencil[p] | stencil.writeBit)
-                                                           : (canvas.stencil[p] & ~stencil.writeBit);
-                }
-                continue;
-            }
-            if (testMask && (canvas.stencil[p] & testMask) != testMask) continue;
-            if (depthTest) {
-                if (!(depth <= canvas.depth[p])) continue;
-                if (depthWrite) canvas.depth[p] = depth;
-            }
-            std::uint8_t* out = canvas.color + p * 4;
-            const float dst[4] = {out[0] * kInv255, out[1] * kInv255, out[2] * kInv255, out[3] * kInv255};
-            for (int c = 0; c < 4; ++c) {
-                out[c] = toByte(src[c] * factor(srcFactor, c, src, dst) + dst[c] * factor(dstFactor, c, src, dst));
-            }
-        }
-    }
+    state.discardBelow = quad.alphaTest || thresholdOverrides;
+    state.alphaLimit = thresholdOverrides ? stencil.threshold : quad.alphaTestValue;
+    if (!scissorBox(*canvas, &state.scissorX0, &state.scissorY0, &state.scissorX1, &state.scissorY1)) return;
+    g_blendedPixels += rasterizeQuad(*canvas, quad, state);
 }
 
 // --- helpers

@@ -96,6 +96,9 @@ public:
     // The quad's alpha test as the program asks for it.
     static void applyProgram(GLProgram* program, Quad* quad);
 
+    // Pixels blended into a colour buffer since the start (for benchmarks).
+    static std::int64_t getBlendedPixelCount();
+
     // Back to nothing drawing (tests).
     static void resetForTests();
 
