@@ -8,6 +8,7 @@
 #include <cmath>
 #include <cstdio>
 #include <random>
+#include <ctime>
 #include <string>
 #include <vector>
 
@@ -33,6 +34,13 @@ namespace {
 constexpr int kWidth = 1024;
 constexpr int kHeight = 640;
 constexpr double kFrameBudgetMs = 1000.0 / 60.0;
+
+// This thread's processor time: unlike the wall clock, it leaves out the time a busy machine gives to others.
+double threadCpuMs() {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) * 1000.0 + static_cast<double>(now.tv_nsec) / 1e6;
+}
 
 Texture2D* texture(const std::string& key, int width, int height, Color4B (*pixel)(int, int)) {
     std::vector<unsigned char> rgba(static_cast<std::size_t>(width) * height * 4);
@@ -124,13 +132,16 @@ int main() {
     Image picture;
     director->renderPicture(&picture);  // warm-up
     constexpr int kRounds = 40;
-    std::vector<double> times;
+    std::vector<double> times, cpuTimes;
     const std::int64_t pixelsBefore = Renderer::getBlendedPixelCount();
     for (int i = 0; i < kRounds; ++i) {
         const auto start = std::chrono::steady_clock::now();
+        const double cpuStart = threadCpuMs();
         director->renderPicture(&picture);
+        cpuTimes.push_back(threadCpuMs() - cpuStart);
         times.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
     }
+    std::sort(cpuTimes.begin(), cpuTimes.end());
     const std::int64_t pixels = (Renderer::getBlendedPixelCount() - pixelsBefore) / kRounds;
     std::sort(times.begin(), times.end());
     const double median = times[times.size() / 2];
@@ -138,8 +149,11 @@ int main() {
     for (double t : times) total += t;
     std::printf("busy screen %dx%d: %d pictures, median %.2f ms, best %.2f ms, mean %.2f ms\n", kWidth, kHeight,
                 kRounds, median, times.front(), total / kRounds);
-    std::printf("frame budget %.1f ms: median picture takes %.2f of it\n", kFrameBudgetMs, median / kFrameBudgetMs);
-    std::printf("blended pixels: %" PRId64 " a picture (%.2f screens), %.1f million a second\n", pixels,
-                static_cast<double>(pixels) / (kWidth * kHeight), static_cast<double>(pixels) / median / 1000.0);
+    const double cpuMedian = cpuTimes[cpuTimes.size() / 2];
+    std::printf("processor time of one picture: median %.2f ms, best %.2f ms\n", cpuMedian, cpuTimes.front());
+    std::printf("frame budget %.1f ms: a picture takes %.2f of it (wall clock), %.2f (processor time)\n",
+                kFrameBudgetMs, median / kFrameBudgetMs, cpuMedian / kFrameBudgetMs);
+    std::printf("blended pixels: %" PRId64 " a picture (%.2f screens), %.1f million a second of processor time\n", pixels,
+                static_cast<double>(pixels) / (kWidth * kHeight), static_cast<double>(pixels) / cpuMedian / 1000.0);
     return 0;
 }

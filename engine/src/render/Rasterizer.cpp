@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 #include "engine/resources/Texture2D.h"
 
@@ -64,38 +65,73 @@ inline int toFixed(float v) { return static_cast<int>(std::lround(v * kFixedOne)
 // Floor of a fixed-point value, right for negatives too.
 inline int fixedFloor(int v) { return v >> 16; }
 
+// Texels and pixels as 32-bit words (R in the low byte), worked on two channels at a time.
+inline std::uint32_t load(const std::uint8_t* p) {
+    std::uint32_t v;
+    std::memcpy(&v, p, 4);
+    return v;
+}
+inline void store(std::uint8_t* p, std::uint32_t v) { std::memcpy(p, &v, 4); }
+inline int channel(std::uint32_t v, int c) { return static_cast<int>((v >> (8 * c)) & 0xff); }
+inline std::uint32_t pack(const int c[4]) {
+    return static_cast<std::uint32_t>(c[0]) | (static_cast<std::uint32_t>(c[1]) << 8) |
+           (static_cast<std::uint32_t>(c[2]) << 16) | (static_cast<std::uint32_t>(c[3]) << 24);
+}
+
+// a + (b - a) * w / 256 in every channel, w in 0–255.
+inline std::uint32_t lerp(std::uint32_t a, std::uint32_t b, std::uint32_t w) {
+    const std::uint32_t rb = (((a & 0xff00ff) * (256 - w) + (b & 0xff00ff) * w) >> 8) & 0xff00ff;
+    const std::uint32_t ag = ((((a >> 8) & 0xff00ff) * (256 - w) + ((b >> 8) & 0xff00ff) * w) >> 8) & 0xff00ff;
+    return rb | (ag << 8);
+}
+
+// Every channel times k / 255, rounded.
+inline std::uint32_t scale(std::uint32_t v, std::uint32_t k) {
+    std::uint32_t rb = (v & 0xff00ff) * k + 0x800080;
+    std::uint32_t ag = ((v >> 8) & 0xff00ff) * k + 0x800080;
+    rb = ((rb + ((rb >> 8) & 0xff00ff)) >> 8) & 0xff00ff;
+    ag = ((ag + ((ag >> 8) & 0xff00ff)) >> 8) & 0xff00ff;
+    return rb | (ag << 8);
+}
+
+// Channel-wise a + b, saturating at 255.
+inline std::uint32_t addSaturated(std::uint32_t a, std::uint32_t b) {
+    constexpr std::uint32_t high = 0x80808080;
+    const std::uint32_t t0 = (a ^ b) & high;
+    std::uint32_t t1 = (a & b) & high;
+    a &= ~high;
+    b &= ~high;
+    a += b;
+    t1 |= t0 & a;
+    t1 = (t1 << 1) - (t1 >> 7);
+    return (a ^ t0) | t1;
+}
+
 template <Blend B>
-inline void blend(const BlendFunc& f, const int src[4], std::uint8_t* out) {
-    const int sa = src[3];
+inline std::uint32_t blend(const BlendFunc& f, std::uint32_t src, std::uint32_t dst) {
+    const std::uint32_t sa = src >> 24;
     switch (B) {
         case Blend::Premultiplied:
-            if (sa == 255) {
-                for (int c = 0; c < 4; ++c) out[c] = static_cast<std::uint8_t>(src[c]);
-            } else {
-                for (int c = 0; c < 4; ++c) {
-                    out[c] = static_cast<std::uint8_t>(clampByte(src[c] + div255(out[c] * (255 - sa))));
-                }
-            }
-            return;
+            if (sa == 255) return src;
+            return addSaturated(src, scale(dst, 255 - sa));
         case Blend::Straight:
-            for (int c = 0; c < 4; ++c) out[c] = static_cast<std::uint8_t>(div255(src[c] * sa + out[c] * (255 - sa)));
-            return;
+            return addSaturated(scale(src, sa), scale(dst, 255 - sa));
         case Blend::Additive:
-            for (int c = 0; c < 4; ++c) out[c] = static_cast<std::uint8_t>(clampByte(div255(src[c] * sa) + out[c]));
-            return;
+            return addSaturated(scale(src, sa), dst);
         case Blend::Replace:
-            for (int c = 0; c < 4; ++c) out[c] = static_cast<std::uint8_t>(src[c]);
-            return;
+            return src;
         case Blend::Other: {
             constexpr float k = 1.f / 255.f;
-            const float sf[4] = {src[0] * k, src[1] * k, src[2] * k, src[3] * k};
-            const float df[4] = {out[0] * k, out[1] * k, out[2] * k, out[3] * k};
+            const float sf[4] = {channel(src, 0) * k, channel(src, 1) * k, channel(src, 2) * k, channel(src, 3) * k};
+            const float df[4] = {channel(dst, 0) * k, channel(dst, 1) * k, channel(dst, 2) * k, channel(dst, 3) * k};
+            int out[4];
             for (int c = 0; c < 4; ++c) {
                 out[c] = toColorByte(sf[c] * factor(f.src, c, sf, df) + df[c] * factor(f.dst, c, sf, df));
             }
-            return;
+            return pack(out);
         }
     }
+    return src;
 }
 
 // One row of covered pixels [x, x + count) starting at texel (u, v). Everything the loop reads is copied into
@@ -111,7 +147,8 @@ std::int64_t fillSpan(const Span& s, int y, int x, int count, float u, float v) 
     std::uint8_t* const stencil = canvas.stencil ? canvas.stencil + row : nullptr;
     const std::uint8_t* const texels = s.texels;
     const int tw = s.tw, th = s.th;
-    const int vc0 = s.color[0], vc1 = s.color[1], vc2 = s.color[2], vc3 = s.color[3];
+    const std::uint32_t vertex = pack(s.color);
+    const bool tinted = vertex != 0xffffffffu;
     const bool discardBelow = st.discardBelow;
     const float alphaLimit = s.alphaLimit255;
     const bool alphaOnly = s.quad->alphaOnlyTexture;
@@ -144,52 +181,58 @@ std::int64_t fillSpan(const Span& s, int y, int x, int count, float u, float v) 
 
     std::int64_t blended = 0;
     for (int i = 0; i < count; ++i) {
-        int src[4];
-        if (S == Sampling::None) {
-            src[0] = vc0, src[1] = vc1, src[2] = vc2, src[3] = vc3;
-        } else {
-            int t0, t1, t2, t3;
+        // Tests that do not depend on the texel come first (the result is the same: a fragment failing them is
+        // dropped whatever it samples); the depth is written only once the alpha test has kept the fragment.
+        if (!stencilWrite) {
+            if (testMask && (stencil[i] & testMask) != testMask) {
+                if (S == Sampling::Nearest) rowTexels += stepU * 4, nu += stepU;
+                if (S == Sampling::Bilinear) fu += dfu, fv += dfv;
+                continue;
+            }
+            if (depthTest && !(depth <= depthBuffer[i])) {
+                if (S == Sampling::Nearest) rowTexels += stepU * 4, nu += stepU;
+                if (S == Sampling::Bilinear) fu += dfu, fv += dfv;
+                continue;
+            }
+        }
+        std::uint32_t src = vertex;
+        if (S != Sampling::None) {
+            std::uint32_t texel;
             if (S == Sampling::Nearest) {
-                const std::uint8_t* texel = inside ? rowTexels : texelAt(texels, tw, th, nu, nv);
-                t0 = texel[0], t1 = texel[1], t2 = texel[2], t3 = texel[3];
+                texel = load(inside ? rowTexels : texelAt(texels, tw, th, nu, nv));
                 rowTexels += stepU * 4;
                 nu += stepU;
             } else {
                 const int x0 = fixedFloor(fu), y0 = fixedFloor(fv);
-                const int ax = (fu >> 8) & 0xff, ay = (fv >> 8) & 0xff;
+                const auto ax = static_cast<std::uint32_t>((fu >> 8) & 0xff);
+                const auto ay = static_cast<std::uint32_t>((fv >> 8) & 0xff);
                 fu += dfu;
                 fv += dfv;
-                const std::uint8_t* a;
-                const std::uint8_t* b;
-                const std::uint8_t* c;
-                const std::uint8_t* d;
+                std::uint32_t a, b, c, d;
                 if (x0 >= 0 && y0 >= 0 && x0 + 1 < tw && y0 + 1 < th) {
-                    a = texels + (static_cast<std::size_t>(y0) * tw + x0) * 4;
-                    b = a + 4;
-                    c = a + static_cast<std::size_t>(tw) * 4;
-                    d = c + 4;
+                    const std::uint8_t* p = texels + (static_cast<std::size_t>(y0) * tw + x0) * 4;
+                    a = load(p), b = load(p + 4);
+                    p += static_cast<std::size_t>(tw) * 4;
+                    c = load(p), d = load(p + 4);
                 } else {
-                    a = texelAt(texels, tw, th, x0, y0);
-                    b = texelAt(texels, tw, th, x0 + 1, y0);
-                    c = texelAt(texels, tw, th, x0, y0 + 1);
-                    d = texelAt(texels, tw, th, x0 + 1, y0 + 1);
+                    a = load(texelAt(texels, tw, th, x0, y0));
+                    b = load(texelAt(texels, tw, th, x0 + 1, y0));
+                    c = load(texelAt(texels, tw, th, x0, y0 + 1));
+                    d = load(texelAt(texels, tw, th, x0 + 1, y0 + 1));
                 }
-                int t[4];
-                for (int k = 0; k < 4; ++k) {
-                    const int top = a[k] * 256 + (b[k] - a[k]) * ax;
-                    const int bottom = c[k] * 256 + (d[k] - c[k]) * ax;
-                    t[k] = (top * 256 + (bottom - top) * ay + 32768) >> 16;
-                }
-                t0 = t[0], t1 = t[1], t2 = t[2], t3 = t[3];
+                texel = lerp(lerp(a, b, ax), lerp(c, d, ax), ay);
             }
-            if (discardBelow && static_cast<float>(t3) <= alphaLimit) continue;
+            if (discardBelow && static_cast<float>(texel >> 24) <= alphaLimit) continue;
             if (alphaOnly) {
-                src[0] = vc0, src[1] = vc1, src[2] = vc2, src[3] = div255(t3 * vc3);
-            } else if ((vc0 & vc1 & vc2 & vc3) == 255) {
-                src[0] = t0, src[1] = t1, src[2] = t2, src[3] = t3;
+                src = (vertex & 0xffffff) | (static_cast<std::uint32_t>(div255(static_cast<int>(texel >> 24) *
+                                                                                 static_cast<int>(vertex >> 24)))
+                                             << 24);
+            } else if (tinted) {
+                int m[4];
+                for (int k = 0; k < 4; ++k) m[k] = div255(channel(texel, k) * s.color[k]);
+                src = pack(m);
             } else {
-                src[0] = div255(t0 * vc0), src[1] = div255(t1 * vc1), src[2] = div255(t2 * vc2);
-                src[3] = div255(t3 * vc3);
+                src = texel;
             }
         }
         // The stencil is written whatever the enclosing clipping allows: its test never passes and every fragment
@@ -201,13 +244,10 @@ std::int64_t fillSpan(const Span& s, int y, int x, int count, float u, float v) 
             }
             continue;
         }
-        if (testMask && (stencil[i] & testMask) != testMask) continue;
-        if (depthTest) {
-            if (!(depth <= depthBuffer[i])) continue;
-            if (depthWrite) depthBuffer[i] = depth;
-        }
+        if (depthWrite) depthBuffer[i] = depth;
         ++blended;
-        blend<B>(blendFunc, src, color + static_cast<std::size_t>(i) * 4);
+        std::uint8_t* out = color + static_cast<std::size_t>(i) * 4;
+        store(out, blend<B>(blendFunc, src, load(out)));
     }
     return blended;
 }
