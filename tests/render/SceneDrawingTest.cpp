@@ -13,6 +13,7 @@
 #include "engine/draw/GLProgram.h"
 #include "engine/draw/LabelAtlas.h"
 #include "engine/draw/LayerColor.h"
+#include "engine/draw/ParticleSystemQuad.h"
 #include "engine/draw/Scale9Sprite.h"
 #include "engine/draw/ScissorNode.h"
 #include "engine/draw/ShaderCache.h"
@@ -304,6 +305,44 @@ TEST_F(SceneDrawingTest, NineSlicesKeepTheCornersAndStretchTheMiddle) {
     EXPECT_TRUE(near(p.at(100, 75), kRed));     // the stretched top edge
     EXPECT_TRUE(near(p.at(145, 50), kRed));     // the stretched right edge
     EXPECT_TRUE(near(p.at(151, 50), kBlack));
+}
+
+TEST_F(SceneDrawingTest, ParticlesDrawWhereTheyMovedAndFreeOnesStayBehindTheEmitter) {
+    struct Case {
+        const char* name;
+        ParticleSystem::PositionType type;
+        int drawnX;  // after 0.2 s at 100 units a second, with the emitter moved from x 60 to 90
+    };
+    const std::vector<Case> cases = {
+        {"free", ParticleSystem::PositionType::FREE, 80},
+        {"grouped", ParticleSystem::PositionType::GROUPED, 110},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        scene->removeAllChildren();
+        ParticleSystemQuad* particles = ParticleSystemQuad::createWithTotalParticles(1);
+        ASSERT_NE(particles, nullptr);
+        particles->setTexture(solid("spark", kWhite, 8));
+        particles->setLife(10.f);
+        particles->setEmissionRate(100.f);
+        particles->setStartSize(6.f);
+        particles->setEndSize(ParticleSystem::kStartSizeEqualToEndSize);
+        particles->setStartColor({0.f, 1.f, 0.f, 1.f});
+        particles->setEndColor({0.f, 1.f, 0.f, 1.f});
+        particles->setSpeed(100.f);
+        particles->setAngle(0.f);
+        particles->setPositionType(c.type);
+        particles->setPosition(60, 50);
+        scene->addChild(particles);
+        particles->update(0.02f);  // one particle leaves at (60, 50)
+        ASSERT_EQ(particles->getParticleCount(), 1u);
+        particles->setPosition(90, 50);
+        particles->update(0.2f);
+        const Picture p = render();
+        EXPECT_TRUE(near(p.at(c.drawnX, 50), kGreen, 2));
+        EXPECT_TRUE(near(p.at(c.drawnX + 6, 50), kBlack));
+        EXPECT_TRUE(near(p.at(c.drawnX - 6, 50), kBlack));
+    }
 }
 
 TEST_F(SceneDrawingTest, PointsAreSquaresOfThePointSize) {
