@@ -2,6 +2,7 @@
 // mixed depths with the alpha test, 30 font labels, and a full-screen render texture (darkness with a cut-out
 // beam) drawn over it all. Prints the time of one picture against a 60 Hz frame budget and the blended pixels
 // per second, on one core.
+// Usage: bench_render [PICTURE]
 #include <algorithm>
 #include <chrono>
 #include <cinttypes>
@@ -23,6 +24,7 @@
 #include "engine/draw/SpriteBatchNode.h"
 #include "engine/render/Renderer.h"
 #include "engine/resources/Image.h"
+#include "engine/resources/ImageFile.h"
 #include "engine/resources/SpriteFrame.h"
 #include "engine/resources/Texture2D.h"
 #include "engine/resources/TextureCache.h"
@@ -118,7 +120,8 @@ Scene* buildScreen() {
 
 }  // namespace
 
-int main() {
+// With a path, the last picture is saved there too (PNG or JPEG by the extension), to look at.
+int main(int argc, char** argv) {
     Director* director = Director::getInstance();
     GLView* view = GLView::create("bench");
     view->setFrameSize(kWidth, kHeight);
@@ -155,5 +158,9 @@ int main() {
                 kFrameBudgetMs, median / kFrameBudgetMs, cpuMedian / kFrameBudgetMs);
     std::printf("blended pixels: %" PRId64 " a picture (%.2f screens), %.1f million a second of processor time\n", pixels,
                 static_cast<double>(pixels) / (kWidth * kHeight), static_cast<double>(pixels) / cpuMedian / 1000.0);
+    if (argc > 1 && !saveImageFile(picture, argv[1])) {
+        std::fprintf(stderr, "the picture could not be saved at %s\n", argv[1]);
+        return 1;
+    }
     return 0;
 }
