@@ -1,7 +1,6 @@
 // The desktop host's picture of the launch's first screen: the running scene and the notification node at the
 // design resolution, written as a PNG where the host asks.
 #include <gtest/gtest.h>
-#include <png.h>
 
 #include <filesystem>
 #include <string>
@@ -9,26 +8,11 @@
 
 #include "LaunchFixture.h"
 #include "engine/draw/LayerColor.h"
+#include "support/PngPicture.h"
 
 extern "C" JNIEXPORT jboolean JNICALL Java_jp_dovu_desktop_LibraryProbe_savePicture(JNIEnv*, jclass, jstring);
 
 namespace {
-
-struct Png {
-    int width = 0, height = 0;
-    std::vector<unsigned char> rgba;
-};
-
-bool readPng(const std::string& path, Png* out) {
-    png_image image{};
-    image.version = PNG_IMAGE_VERSION;
-    if (!png_image_begin_read_from_file(&image, path.c_str())) return false;
-    image.format = PNG_FORMAT_RGBA;
-    out->width = static_cast<int>(image.width);
-    out->height = static_cast<int>(image.height);
-    out->rgba.assign(PNG_IMAGE_SIZE(image), 0);
-    return png_image_finish_read(&image, nullptr, out->rgba.data(), 0, nullptr) != 0;
-}
 
 bool savePicture(JNIEnv* env, const std::string& path) {
     jstring text = env->NewStringUTF(path.c_str());
@@ -45,8 +29,8 @@ TEST_F(LaunchTest, ThePictureOfTheFirstScreenIsWrittenAtTheDesignResolution) {
 
     const std::string path = writable() + "frame_0001_scene.png";
     ASSERT_TRUE(savePicture(env(), path));
-    Png picture;
-    ASSERT_TRUE(readPng(path, &picture));
+    testsupport::PngPicture picture;
+    ASSERT_TRUE(testsupport::readPngPicture(path, &picture));
     const engine::Size design = engine::Director::getInstance()->getWinSize();
     EXPECT_EQ(picture.width, static_cast<int>(design.width));
     EXPECT_EQ(picture.height, static_cast<int>(design.height));

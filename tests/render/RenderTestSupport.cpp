@@ -19,6 +19,7 @@
 #include "engine/resources/SpriteFrameCache.h"
 #include "engine/resources/Texture2D.h"
 #include "engine/resources/TextureCache.h"
+#include "support/PngPicture.h"
 #include "support/TempDirectory.h"
 
 namespace render_test {
@@ -29,16 +30,12 @@ engine::Color4B Picture::at(int x, int y) const {
 }
 
 bool readPng(const std::string& path, Picture* picture) {
-    png_image image{};
-    image.version = PNG_IMAGE_VERSION;
-    if (!png_image_begin_read_from_file(&image, path.c_str())) return false;
-    image.format = PNG_FORMAT_RGBA;
-    picture->width = static_cast<int>(image.width);
-    picture->height = static_cast<int>(image.height);
-    picture->rgba.assign(PNG_IMAGE_SIZE(image), 0);
-    const bool ok = png_image_finish_read(&image, nullptr, picture->rgba.data(), 0, nullptr) != 0;
-    png_image_free(&image);
-    return ok;
+    testsupport::PngPicture png;
+    if (!testsupport::readPngPicture(path, &png)) return false;
+    picture->width = png.width;
+    picture->height = png.height;
+    picture->rgba = std::move(png.rgba);
+    return true;
 }
 
 bool readJpeg(const std::string& path, Picture* picture) {

@@ -19,6 +19,13 @@ class Texture2D;
 
 namespace render_test {
 
+inline constexpr engine::Color4B kRed(255, 0, 0, 255);
+inline constexpr engine::Color4B kGreen(0, 255, 0, 255);
+inline constexpr engine::Color4B kBlue(0, 0, 255, 255);
+inline constexpr engine::Color4B kWhite(255, 255, 255, 255);
+inline constexpr engine::Color4B kBlack(0, 0, 0, 255);
+inline constexpr engine::Color4B kClear(0, 0, 0, 0);
+
 // Decoded with libpng or libjpeg directly: RGBA rows from the top.
 struct Picture {
     int width = 0;

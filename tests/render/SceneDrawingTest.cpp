@@ -23,17 +23,10 @@
 #include "engine/resources/Texture2D.h"
 
 using namespace engine;
-using render_test::near;
-using render_test::Picture;
+using namespace render_test;
 
 namespace {
 
-const Color4B kRed(255, 0, 0, 255);
-const Color4B kGreen(0, 255, 0, 255);
-const Color4B kBlue(0, 0, 255, 255);
-const Color4B kWhite(255, 255, 255, 255);
-const Color4B kBlack(0, 0, 0, 255);
-const Color4B kClear(0, 0, 0, 0);
 
 class SceneDrawingTest : public render_test::RenderTest {
 protected:
