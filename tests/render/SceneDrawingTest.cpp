@@ -8,17 +8,21 @@
 #include "RenderTestSupport.h"
 #include "engine/Director.h"
 #include "engine/Scene.h"
+#include "engine/Transition.h"
 #include "engine/draw/ClippingNode.h"
 #include "engine/draw/DrawPrimitives.h"
 #include "engine/draw/GLProgram.h"
 #include "engine/draw/LabelAtlas.h"
 #include "engine/draw/LayerColor.h"
+#include "engine/draw/RenderTexture.h"
 #include "engine/draw/ParticleSystemQuad.h"
 #include "engine/draw/Scale9Sprite.h"
 #include "engine/draw/ScissorNode.h"
 #include "engine/draw/ShaderCache.h"
 #include "engine/draw/Sprite.h"
 #include "engine/draw/SpriteBatchNode.h"
+#include "engine/input/ScrollView.h"
+#include "engine/resources/Image.h"
 #include "engine/resources/SpriteFrame.h"
 #include "engine/resources/Texture2D.h"
 
@@ -143,12 +147,21 @@ TEST_F(SceneDrawingTest, EachBlendFunctionMixesAsTheGraphicsLibraryDoes) {
         {"multiply", BlendFunc{GL_DST_COLOR, GL_ZERO}, Color4B(0, 0, 0, 128)},
     };
     Texture2D* halfRed = render_test::solidTexture("half red", 20, 20, Color4B(255, 0, 0, 128));
+    // Into a render texture, which keeps the alpha channel the screen does not show.
+    RenderTexture* target = RenderTexture::create(40, 40);
+    ASSERT_NE(target, nullptr);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        scene->removeAllChildren();
-        scene->addChild(LayerColor::create(Color4B(0, 64, 255, 255)), -1);
-        sprite(halfRed, 100, 50)->setBlendFunc(c.blend);
-        EXPECT_TRUE(near(render().at(100, 50), c.expected));
+        Sprite* s = Sprite::createWithTexture(halfRed);
+        s->setPosition(20, 20);
+        s->setBlendFunc(c.blend);
+        target->beginWithClear(0.f, 64.f / 255.f, 1.f, 1.f);
+        s->visit();
+        target->end();
+        Image image;
+        ASSERT_TRUE(target->newImage(&image));
+        EXPECT_TRUE(near(pictureOf(image).at(20, 20), c.expected));
+        EXPECT_TRUE(near(pictureOf(image).at(2, 2), Color4B(0, 64, 255, 255)));
     }
 }
 
@@ -261,6 +274,36 @@ TEST_F(SceneDrawingTest, AScissorNodeCutsItsSubtreeToItsRectangle) {
     EXPECT_TRUE(near(p.at(71, 25), kBlack));
     EXPECT_TRUE(near(p.at(25, 51), kBlack));
     EXPECT_TRUE(near(p.at(15, 15), kBlack));
+}
+
+TEST_F(SceneDrawingTest, AScrollViewShowsItsContentOnlyInsideTheView) {
+    for (bool clipping : {true, false}) {
+        SCOPED_TRACE(clipping ? "clipping" : "not clipping");
+        scene->removeAllChildren();
+        ScrollView* view = ScrollView::create(Size(60, 40));
+        view->setPosition(50, 30);  // x 50 to 110, y 30 to 70
+        view->setClippingToBounds(clipping);
+        view->getContainer()->addChild(LayerColor::create(kGreen, 150, 100));
+        scene->addChild(view);
+        const Picture p = render();
+        EXPECT_TRUE(near(p.at(80, 50), kGreen));
+        EXPECT_TRUE(near(p.at(130, 50), clipping ? kBlack : kGreen));
+        EXPECT_TRUE(near(p.at(80, 80), clipping ? kBlack : kGreen));
+    }
+}
+
+TEST_F(SceneDrawingTest, AFadeDrawsItsColourOverTheScenesAtItsOpacity) {
+    scene->addChild(LayerColor::create(kWhite));
+    Scene* next = Scene::create();
+    next->addChild(LayerColor::create(kBlue));
+    TransitionFade* fade = TransitionFade::create(1.f, next, Color3B(0, 0, 0));
+    Director::getInstance()->replaceScene(fade);
+    Director::getInstance()->mainLoop(0.f);    // the fade starts
+    Director::getInstance()->mainLoop(0.25f);  // a quarter: half way to black over the old scene
+    EXPECT_EQ(fade->getFadeOpacity(), 128);
+    EXPECT_TRUE(near(render().at(100, 50), Color4B(127, 127, 127, 255)));
+    Director::getInstance()->mainLoop(0.5f);   // three quarters: the new scene, half way back
+    EXPECT_TRUE(near(render().at(100, 50), Color4B(0, 0, 127, 255)));
 }
 
 TEST_F(SceneDrawingTest, AnAtlasLabelDrawsTheCellOfEachCharacter) {

@@ -203,6 +203,10 @@ bool readCanvas(const Canvas& canvas, bool hasAlpha, Image* picture) {
         const std::uint8_t* from = canvas.color + static_cast<std::size_t>(canvas.height - 1 - y) * stride;
         std::copy(from, from + stride, rows.begin() + static_cast<std::ptrdiff_t>(static_cast<std::size_t>(y) * stride));
     }
+    // The screen shows no alpha: its picture is opaque.
+    if (!hasAlpha) {
+        for (std::size_t i = 3; i < rows.size(); i += 4) rows[i] = 255;
+    }
     return picture->initWithRawData(std::move(rows), canvas.width, canvas.height, hasAlpha);
 }
 

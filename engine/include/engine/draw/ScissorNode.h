@@ -27,6 +27,16 @@ public:
     // The box in force during the current visit; false when none is.
     static bool getCurrentScissorRect(Rect& rect);
 
+    // Narrows the box in force to a world rectangle while it lives (scroll
+    // views cut their content this way too).
+    class Scope {
+    public:
+        explicit Scope(const Rect& worldRect);
+        ~Scope();
+        Scope(const Scope&) = delete;
+        Scope& operator=(const Scope&) = delete;
+    };
+
 private:
     Rect _clippingRect;
     bool _hasClippingRect = false;

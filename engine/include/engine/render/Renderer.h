@@ -119,7 +119,7 @@ private:
     bool _pushed = false;
 };
 
-// The canvas's colour as a picture (rows from the top).
+// The canvas's colour as a picture (rows from the top); opaque unless it has alpha.
 bool readCanvas(const Canvas& canvas, bool hasAlpha, Image* picture);
 
 // Straight 0–255 colour and opacity as a vertex colour; premultiplied by the
