@@ -2,6 +2,7 @@
 // blend functions, flips, a rotated sheet frame, clipping, scissor boxes, atlas labels, nine slices and points.
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -379,6 +380,24 @@ TEST_F(SceneDrawingTest, ParticlesDrawWhereTheyMovedAndFreeOnesStayBehindTheEmit
         EXPECT_TRUE(near(p.at(c.drawnX + 6, 50), kBlack));
         EXPECT_TRUE(near(p.at(c.drawnX - 6, 50), kBlack));
     }
+}
+
+TEST_F(SceneDrawingTest, BrokenTransformsDrawNothing) {
+    const float kInfinity = std::numeric_limits<float>::infinity();
+    for (float scale : {std::numeric_limits<float>::quiet_NaN(), kInfinity, -kInfinity, 1e-30f}) {
+        SCOPED_TRACE(scale);
+        scene->removeAllChildren();
+        Sprite* broken = sprite(solid("red", kRed), 100, 50);
+        broken->setScale(scale);
+        broken->setRotation(scale);
+        const Picture p = render();
+        EXPECT_TRUE(near(p.at(100, 50), kBlack));
+        EXPECT_TRUE(near(p.at(2, 2), kBlack));
+    }
+    // A huge but finite one simply covers the screen.
+    scene->removeAllChildren();
+    sprite(solid("red", kRed), 100, 50)->setScale(1e6f);
+    EXPECT_TRUE(near(render().at(2, 2), kRed));
 }
 
 TEST_F(SceneDrawingTest, PointsAreSquaresOfThePointSize) {

@@ -303,7 +303,11 @@ std::int64_t rasterizeQuad(const Canvas& canvas, const Quad& quad, const Fragmen
         minX = std::min(minX, c.x), maxX = std::max(maxX, c.x);
         minY = std::min(minY, c.y), maxY = std::max(maxY, c.y);
     }
-    if (!(minX < maxX) || !(minY < maxY)) return 0;
+    // Broken transforms (infinite or not a number) draw nothing.
+    if (!(minX < maxX) || !(minY < maxY) || !std::isfinite(minX) || !std::isfinite(maxX) || !std::isfinite(minY) ||
+        !std::isfinite(maxY)) {
+        return 0;
+    }
     const float w = static_cast<float>(canvas.width), h = static_cast<float>(canvas.height);
     const int x0 = std::max(state.scissorX0, static_cast<int>(std::floor(std::max(minX, -1.f))));
     const int x1 = std::min(state.scissorX1, static_cast<int>(std::ceil(std::min(maxX, w + 1.f))));
@@ -327,6 +331,13 @@ std::int64_t rasterizeQuad(const Canvas& canvas, const Quad& quad, const Fragmen
     s.dvX = inv.a * quad.texPerX.y + inv.b * quad.texPerY.y;
     const float duY = inv.c * quad.texPerX.x + inv.d * quad.texPerY.x;
     const float dvY = inv.c * quad.texPerX.y + inv.d * quad.texPerY.y;
+    // Steps or origins beyond the fixed-point range come only from quads far smaller than a pixel.
+    constexpr float kTexelLimit = 16384.f;
+    const float steps[4] = {s.duX, s.dvX, duY, dvY};
+    for (float step : steps) {
+        if (!(std::fabs(step) < kTexelLimit)) return 0;
+    }
+    if (!(std::fabs(quad.texOrigin.x) < kTexelLimit) || !(std::fabs(quad.texOrigin.y) < kTexelLimit)) return 0;
     const bool unitStep = std::fabs(std::fabs(s.duX) - 1.f) < 1e-4f && std::fabs(s.dvX) < 1e-4f &&
                           std::fabs(duY) < 1e-4f && std::fabs(std::fabs(dvY) - 1.f) < 1e-4f;
     const Blend b = blendOf(quad.blend);
@@ -352,6 +363,7 @@ std::int64_t rasterizeQuad(const Canvas& canvas, const Quad& quad, const Fragmen
         const float qxf = qx + inv.a * static_cast<float>(first), qyf = qy + inv.b * static_cast<float>(first);
         const float u = quad.texOrigin.x + qxf * quad.texPerX.x + qyf * quad.texPerY.x;
         const float v = quad.texOrigin.y + qxf * quad.texPerX.y + qyf * quad.texPerY.y;
+        if (!(std::fabs(u) < kTexelLimit) || !(std::fabs(v) < kTexelLimit)) continue;
         // Pixel centres on texel centres: the nearest texel is what filtering would give.
         const bool centred = unitStep && std::fabs(u - std::floor(u) - 0.5f) < 1e-3f &&
                              std::fabs(v - std::floor(v) - 0.5f) < 1e-3f;
