@@ -9,6 +9,8 @@
 #include "RenderTestSupport.h"
 #include "engine/Scene.h"
 #include "engine/draw/LabelTTF.h"
+#include "engine/draw/Sprite.h"
+#include "engine/input/EditBox.h"
 #include "engine/resources/FontMetrics.h"
 #include "engine/resources/Texture2D.h"
 
@@ -106,6 +108,59 @@ TEST_F(LabelDrawingTest, TheLabelDrawsOnScreenInItsFillColourTintedByTheNode) {
     }
     EXPECT_GT(inked, 100);
     EXPECT_EQ(outside, 0);
+}
+
+TEST_F(LabelDrawingTest, AnEditBoxShowsItsTextOrElseItsPlaceholderInTheirColours) {
+    struct Case {
+        const char* name;
+        const char* text;
+        EditBoxInputFlag flag;
+        bool inkExpected;
+        Color3B colour;
+    };
+    const std::vector<Case> cases = {
+        {"text", "HHH", EditBoxInputFlag::SENSITIVE, true, Color3B(255, 0, 0)},
+        {"placeholder", "", EditBoxInputFlag::SENSITIVE, true, Color3B(0, 0, 255)},
+        {"password", "HHH", EditBoxInputFlag::PASSWORD, true, Color3B(255, 0, 0)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        scene->removeAllChildren();
+        Sprite* background = Sprite::createWithTexture(render_test::solidTexture("field", 150, 40, render_test::kWhite));
+        EditBox* box = EditBox::create(Size(150, 40), background);
+        ASSERT_NE(box, nullptr);
+        box->setPosition(100, 50);  // anchored at its centre: x 25 to 175, y 30 to 70
+        box->setFont("sans-serif", 24);
+        box->setFontColor(Color3B(255, 0, 0));
+        box->setPlaceholderFont("sans-serif", 24);
+        box->setPlaceholderFontColor(Color3B(0, 0, 255));
+        box->setPlaceHolder("HHH");
+        box->setInputFlag(c.flag);
+        box->setText(c.text);
+        scene->addChild(box);
+        const render_test::Picture p = render();
+        int inked = 0;
+        for (int y = 30; y < 70; ++y) {
+            for (int x = 25; x < 175; ++x) {
+                const Color4B px = p.at(x, y);
+                // Ink: far from the white background, towards the colour.
+                const bool ink = (c.colour.r == 255 ? px.g < 100 && px.r > 200 : px.r < 100 && px.b > 200);
+                if (ink) {
+                    ++inked;
+                    EXPECT_LT(x, 120) << "the text starts at the left edge";
+                }
+            }
+        }
+        EXPECT_GT(inked, 30);
+        // Asterisks sit high in the line; an H reaches down to the baseline.
+        int lowInk = 0;
+        for (int x = 25; x < 175; ++x) lowInk += p.at(x, 44).g < 100 || p.at(x, 44).r < 100;
+        if (c.flag == EditBoxInputFlag::PASSWORD) {
+            EXPECT_EQ(lowInk, 0);
+        } else {
+            EXPECT_GT(lowInk, 3);
+        }
+    }
 }
 
 }  // namespace
