@@ -17,6 +17,7 @@
 #include "engine/draw/RenderTexture.h"
 #include "engine/draw/Sprite.h"
 #include "engine/resources/FileUtils.h"
+#include "engine/resources/Image.h"
 #include "engine/resources/Texture2D.h"
 
 using namespace engine;
@@ -146,6 +147,47 @@ TEST_F(RenderTextureTest, DarknessWithACutOutBeam) {
     const Picture p = render();
     EXPECT_TRUE(near(p.at(100, 50), Color4B(200, 200, 200, 255)));  // under the beam
     EXPECT_TRUE(near(p.at(40, 50), Color4B(120, 120, 120, 255)));   // 0.4 black over the grey
+}
+
+// Begun in the middle of a visit (as a node's draw may), the texture still places nodes by their own transforms;
+// and its projection puts a larger vertex z farther away.
+TEST_F(RenderTextureTest, NodesAreDrawnByTheirOwnTransformAndDepthRunsTheOtherWay) {
+    RenderTexture* texture = RenderTexture::create(40, 40);
+    ASSERT_NE(texture, nullptr);
+    Sprite* first = Sprite::createWithTexture(render_test::solidTexture("red", 10, 10, kRed));
+    first->setPosition(10, 10);
+    first->setVertexZ(-10.f);
+    Sprite* second = Sprite::createWithTexture(render_test::solidTexture("green", 10, 10, kGreen));
+    second->setPosition(14, 10);
+    second->setVertexZ(-50.f);
+
+    class Capturing : public Node {
+    public:
+        RenderTexture* texture = nullptr;
+        Sprite* first = nullptr;
+        Sprite* second = nullptr;
+        void draw() override {
+            texture->beginWithClear(0.f, 0.f, 0.f, 0.f, 1.f);
+            second->visit();
+            first->visit();
+            texture->end();
+        }
+    };
+    auto* capturing = new Capturing();
+    capturing->texture = texture;
+    capturing->first = first;
+    capturing->second = second;
+    capturing->setPosition(100, 30);  // would move the sprites out of the texture if it counted
+    scene->addChild(capturing);
+    capturing->release();
+    render();
+
+    Image image;
+    ASSERT_TRUE(texture->newImage(&image));
+    const Picture p = pictureOf(image);
+    EXPECT_TRUE(near(p.at(7, 10), kRed, 0));
+    EXPECT_TRUE(near(p.at(12, 10), kGreen, 0));  // -50 is nearer here: the later red fails the depth test
+    EXPECT_TRUE(near(p.at(17, 10), kGreen, 0));
 }
 
 TEST_F(RenderTextureTest, EndWithoutBeginAndADroppedTextureLeaveNothingDrawing) {

@@ -65,6 +65,9 @@ bool RenderTexture::initWithWidthAndHeight(int width, int height) {
 void RenderTexture::begin() {
     if (!_texture) return;
     Renderer::pushCanvas(&_canvas);
+    // The projection is set afresh, which resets the model view: what is visited
+    // now is placed by its own transform, wherever the texture was begun.
+    Renderer::pushModelView(Renderer::ModelView());
     ++_begun;
 }
 
@@ -89,6 +92,7 @@ void RenderTexture::end() {
         platformLog(LOG_WARN, kTag, "end of a render texture that is not the one being drawn");
         return;
     }
+    Renderer::popModelView();
     Renderer::popCanvas();
     --_begun;
 }

@@ -16,8 +16,9 @@ class Texture2D;
 // A 32-bit (RGBA8888) texture that nodes are drawn into, with a depth and a
 // stencil buffer of its own (depth 1.0 and stencil 0 at creation, colour
 // transparent black). Between `begin` and `end` every visit draws into it,
-// one texture pixel per design unit from the lower-left corner; render
-// textures nest. Its sprite (a child, centred on the node's position,
+// one texture pixel per design unit from the lower-left corner, each node by
+// its own transform (as if it had no parent); render textures nest. Its
+// projection turns the depth range round: a larger vertex z lies farther. Its sprite (a child, centred on the node's position,
 // flipped upright, premultiplied blending) shows the texture wherever the
 // node is drawn.
 class RenderTexture : public Node {
