@@ -5,10 +5,10 @@
 
 #include "engine/ActionManager.h"
 #include "engine/Director.h"
-#include "engine/render/Renderer.h"
 #include "engine/Scheduler.h"
 #include "engine/input/TouchDelegate.h"
 #include "engine/input/TouchDispatcher.h"
+#include "engine/render/Renderer.h"
 
 namespace engine {
 

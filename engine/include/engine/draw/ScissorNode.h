@@ -7,7 +7,7 @@ namespace engine {
 // Cuts what it and its subtree draw to a rectangle of its own space (the
 // content rectangle unless set). While its subtree is visited the scissor
 // box, in world coordinates and narrowed by enclosing scissor nodes, is the
-// current one; headless, drawables and tests read it from here.
+// current one: the renderer cuts to it, and tests read it from here.
 class ScissorNode : public Node {
 public:
     ENGINE_CREATE_FUNC(ScissorNode)
