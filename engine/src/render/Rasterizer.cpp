@@ -113,6 +113,7 @@ inline std::uint32_t blend(const BlendFunc& f, std::uint32_t src, std::uint32_t 
     switch (B) {
         case Blend::Premultiplied:
             if (sa == 255) return src;
+            if (src == 0) return dst;
             return addSaturated(src, scale(dst, 255 - sa));
         case Blend::Straight:
             return addSaturated(scale(src, sa), scale(dst, 255 - sa));
@@ -220,7 +221,8 @@ std::int64_t fillSpan(const Span& s, int y, int x, int count, float u, float v) 
                     c = load(texelAt(texels, tw, th, x0, y0 + 1));
                     d = load(texelAt(texels, tw, th, x0 + 1, y0 + 1));
                 }
-                texel = lerp(lerp(a, b, ax), lerp(c, d, ax), ay);
+                // Flat regions (most of a picture) need no filtering.
+                texel = (a == b && a == c && a == d) ? a : lerp(lerp(a, b, ax), lerp(c, d, ax), ay);
             }
             if (discardBelow && static_cast<float>(texel >> 24) <= alphaLimit) continue;
             if (alphaOnly) {
