@@ -110,6 +110,30 @@ TEST_F(LabelDrawingTest, TheLabelDrawsOnScreenInItsFillColourTintedByTheNode) {
     EXPECT_EQ(outside, 0);
 }
 
+TEST_F(LabelDrawingTest, AStrokeOutlinesTheGlyphsInItsColour) {
+    LabelTTF* label = LabelTTF::create("I", "sans-serif", 40.f, Size(60, 60), TextHAlignment::CENTER,
+                                       TextVAlignment::CENTER);
+    ASSERT_NE(label, nullptr);
+    const Ink plain = inkOf(label->getTexture());
+    ASSERT_FALSE(plain.empty());
+    label->enableStroke(Color3B(255, 0, 0), 3.f);
+    const Texture2D* texture = label->getTexture();
+    const Ink outlined = inkOf(texture);
+    // The outline reaches about the stroke size beyond the glyph on each side.
+    EXPECT_NEAR(outlined.minX, plain.minX - 3, 1);
+    EXPECT_NEAR(outlined.maxX, plain.maxX + 3, 1);
+    const std::vector<std::uint8_t>& pixels = texture->getPixels();
+    auto texel = [&](int x, int y) { return &pixels[(static_cast<std::size_t>(y) * texture->getPixelsWide() + x) * 4]; };
+    const int middle = (plain.minY + plain.maxY) / 2;
+    const std::uint8_t* edge = texel(plain.minX - 2, middle);  // outline only: red
+    EXPECT_GT(edge[0], 200);
+    EXPECT_LT(edge[1], 30);
+    const std::uint8_t* core = texel((plain.minX + plain.maxX) / 2, middle);  // the glyph: white
+    EXPECT_GT(core[1], 200);
+    label->disableStroke();
+    EXPECT_EQ(inkOf(label->getTexture()).minX, plain.minX);
+}
+
 TEST_F(LabelDrawingTest, AnEditBoxShowsItsTextOrElseItsPlaceholderInTheirColours) {
     struct Case {
         const char* name;

@@ -50,6 +50,7 @@ public:
     const std::vector<std::string>& getLines() const { return _lines; }
 
     // Colour of the glyphs (white at start); the node colour tints on top.
+    // The stroke is drawn as an outline of its size; the shadow is kept only.
     void setFontFillColor(const Color3B& color, bool mustUpdateTexture = true);
     const Color3B& getFontFillColor() const { return _fillColor; }
     void enableStroke(const Color3B& color, float size, bool mustUpdateTexture = true);
