@@ -179,6 +179,8 @@ TEST_F(ContainersTest, ArrayEditedAtBothEndsAndInsideMatchesAPlainList) {
     }
     while (!array->empty()) array->removeObjectAtIndex(0);
     for (Ref* object : pool) EXPECT_EQ(object->getReferenceCount(), 1u);
+    drain();
+    EXPECT_TRUE(std::all_of(std::begin(freed), std::end(freed), [](bool f) { return f; }));
 }
 
 TEST_F(ContainersTest, DictionaryRetainsValuesAndReleasesReplacedAndRemovedOnes) {
