@@ -5,6 +5,7 @@
 #include <string>
 #include <utility>
 
+#include "engine/Geometry.h"
 #include "engine/Ref.h"
 #include "network/JsonMap.h"
 
@@ -86,6 +87,11 @@ public:
     // The game clock, and its time in Unix seconds (0 until set up).
     TimeManager* getTimeManager() { return _timeManager; }
     int64_t nowTimeStamp() const;
+
+    // The sand band at the bottom of the aquarium, in points, as the aquarium
+    // layer measured it; bottom-dwelling fish walk in it.
+    void setSandRect(const engine::Rect& sandRect) { _sandRect = sandRect; }
+    engine::Rect getSandRect() const { return _sandRect; }
 
     // Every answer with result code 0 passes here before the caller's own
     // handler (GameCoreResponse.cpp). It queues the events that answers report
@@ -175,6 +181,7 @@ private:
     void _receiptAnswered(bool accepted);
 
     TimeManager* _timeManager = nullptr;
+    engine::Rect _sandRect;
     AtlasManager* _atlasManager = nullptr;
     EventManager* _eventManager = nullptr;
     CampaignManager* _campaignManager = nullptr;

@@ -67,6 +67,7 @@ public:
     // New arrays: group after group; by ascending id (purchase order).
     engine::Array* getFishes();
     engine::Array* getFishesOrderBuy();
+    // The holder's own groups.
     engine::Array* getFishGroups();
     int getFishHolderCount();
     // The fish made anew from the answer's records for this aquarium; the

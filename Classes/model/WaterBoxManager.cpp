@@ -58,22 +58,12 @@ WaterBox* WaterBoxManager::buyData(const JsonMap& response) {
 }
 
 void WaterBoxManager::convertMosses(const JsonMap& response) {
-    forEachNumberedJsonObject(response, kWaterBoxKey, [&](const JsonMap& object) {
-        int id = 0;
-        WaterBox* waterBox = readJsonInt(object, "w_i", id) ? getWaterBox(id) : nullptr;
-        if (waterBox) waterBox->convertMoss(object);
-        return true;
-    });
+    _forEachHeldWaterBox(response, [](WaterBox* waterBox, const JsonMap& object) { waterBox->convertMoss(object); });
 }
 
 void WaterBoxManager::convertDropItems(const JsonMap& response) {
     if (_friendVersion) return;
-    forEachNumberedJsonObject(response, kWaterBoxKey, [&](const JsonMap& object) {
-        int id = 0;
-        WaterBox* waterBox = readJsonInt(object, "w_i", id) ? getWaterBox(id) : nullptr;
-        if (waterBox) waterBox->convertDropItem(object);
-        return true;
-    });
+    _forEachHeldWaterBox(response, [](WaterBox* waterBox, const JsonMap& object) { waterBox->convertDropItem(object); });
 }
 
 WaterBox* WaterBoxManager::getWaterBox(int id) {
@@ -146,6 +136,15 @@ void WaterBoxManager::step() {
             if (sparkle && sparkle->isVisible() && fish->getSprite()) sparkle->setPosition(fish->getSprite()->getPosition());
         }
     }
+}
+
+void WaterBoxManager::_forEachHeldWaterBox(const JsonMap& response,
+                                           const std::function<void(WaterBox*, const JsonMap&)>& apply) {
+    forEachNumberedJsonObject(response, kWaterBoxKey, [&](const JsonMap& object) {
+        int id = 0;
+        if (WaterBox* waterBox = readJsonInt(object, "w_i", id) ? getWaterBox(id) : nullptr) apply(waterBox, object);
+        return true;
+    });
 }
 
 bool WaterBoxManager::_newWaterBoxId(const JsonMap& object, int& id) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "engine/Ref.h"
 #include "network/JsonMap.h"
 
@@ -66,6 +68,8 @@ public:
     void step();
 
 private:
+    // Each aquarium object of the answer whose id names a held aquarium, with that aquarium.
+    void _forEachHeldWaterBox(const JsonMap& response, const std::function<void(WaterBox*, const JsonMap&)>& apply);
     // The aquarium object's id, when it has one not held yet.
     bool _newWaterBoxId(const JsonMap& object, int& id);
     WaterBox* _build(const JsonMap& object, const JsonMap& response);

@@ -135,12 +135,13 @@ inline Fish* makeFish(Fish::FISH_TYPE type, Fish::FISH_KIND_TYPE kind, int id) {
 
 namespace aquariumtest {
 
-// A complete "fish_%d" record of a fish bought a while ago and not yet grown.
+// A complete "fish_%d" record of a fish bought a while ago and not yet grown,
+// whose hunger was set at the tests' clock (1700000000).
 class FishRecord {
 public:
     FishRecord(int waterBoxId, int id, int type, int kind = 0, int rank = 0) {
         set("c_w_b_i", waterBoxId).set("fish_id", id).set("fish_no", type).set("kind_type", kind).set("fish_rank", rank);
-        set("fish_buy_timestamp", 1699990000).set("fish_hungry_percent_update_timestamp", 1699999000);
+        set("fish_buy_timestamp", 1699990000).set("fish_hungry_percent_update_timestamp", 1700000000);
         set("fish_hungry_percent", 80).set("fish_full_grown", 0).set("fish_full_grown_timestamp", 1700050000);
         set("fish_shortest_born_timestamp", 1700060000).set("fish_born_step", 0).set("fish_lock", 0);
         set("fish_scale_type", 0);

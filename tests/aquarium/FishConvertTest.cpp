@@ -88,6 +88,8 @@ TEST_F(FishConvertTest, ASecondPassUpdatesTheFishInsteadOfMakingThemAgain) {
     Fish* fish = static_cast<Fish*>(made->objectAtIndex(0));
     ASSERT_NE(fish->getLock(), nullptr);
     EXPECT_FALSE(fish->getLock()->isOn());
+    // Counted down from the record's time: 100 seconds are six whole quarter-minutes.
+    EXPECT_EQ(fish->getHungryPercent(), 84);
 
     // Same hunger time: the hunger stays, the rest is applied; rank and buy time never change.
     FishRecord again = first;
@@ -95,7 +97,7 @@ TEST_F(FishConvertTest, ASecondPassUpdatesTheFishInsteadOfMakingThemAgain) {
     const int64_t bought = fish->getBuyTimeStamp();
     EXPECT_EQ(box->convertFish(answerWith({again, FishRecord(4, 31, 15, 0, 1)}))->count(), 0u);
     EXPECT_EQ(box->getFishHolderCount(), 2);
-    EXPECT_EQ(fish->getHungryPercent(), 90);
+    EXPECT_EQ(fish->getHungryPercent(), 84);
     EXPECT_TRUE(fish->getLock()->isOn());
     EXPECT_EQ(fish->getRank(), 0);
     EXPECT_EQ(fish->getBuyTimeStamp(), bought);
@@ -266,6 +268,13 @@ TEST_F(KnockTest, TwoTapsInOneClockSecondStartleTheFishNearTheFirst) {
             core()->getTimeManager()->setTimeStamp(kNow + 1000 * static_cast<int64_t>(c) + t.second);
             EXPECT_EQ(box->knock(t.atFish ? tap : far), t.startled) << t.second;
         }
+        // The startled fish swim toward the first tap; the others swim on.
+        std::vector<bool> scripted;
+        for (engine::Ref* fish : *box->getFishes()) {
+            scripted.push_back(static_cast<Fish*>(fish)->getNotControl());
+            static_cast<Fish*>(fish)->setNotControl(false);
+        }
+        EXPECT_EQ(scripted, (std::vector<bool>{c != 1, c != 1, false}));
     }
 }
 

@@ -15,6 +15,8 @@
 #include "engine/resources/PropertyList.h"
 #include "model/ModelFixture.h"
 #include "model/Player.h"
+#include "support/FileMode.h"
+#include "support/NulPropertyLists.h"
 
 namespace {
 
@@ -137,6 +139,36 @@ TEST_F(BuyHistoryTest, AnUnreadableFileCountsAsAnEmptyHistory) {
         EXPECT_TRUE(player()->writeHistoryBuyFish(5));
         EXPECT_TRUE(player()->checkHistoryBoughtFish(5));
     }
+}
+
+// A history cut by a block of zeros reads as unreadable instead of ending the
+// process: the kind it lists is not found.
+TEST_F(BuyHistoryTest, AHistoryWithANulInAKindOrKeyReadsAsUnreadable) {
+    using engine::PlistValue;
+    const std::string nul = testsupport::kNulMarker;
+    std::vector<testsupport::NulPropertyList> cases = testsupport::nulPropertyLists(
+        "NulInKind", PlistValue(PlistValue::Dictionary{{"fish", PlistValue(PlistValue::Array{"5", "6" + nul})}}));
+    for (const auto& c : testsupport::nulPropertyLists(
+             "NulInKey", PlistValue(PlistValue::Dictionary{{"fish", PlistValue(PlistValue::Array{"5"})},
+                                                           {"it" + nul + "em", PlistValue(PlistValue::Array{"7"})}}))) {
+        cases.push_back(c);
+    }
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.label);
+        std::ofstream(path("buy_history.plist"), std::ios::binary | std::ios::trunc) << c.contents;
+        EXPECT_FALSE(player()->checkHistoryBoughtFish(5));
+    }
+}
+
+// The histories are the app's own: owner only, an older wider file tightened.
+TEST_F(BuyHistoryTest, HistoryFilesAreReadableByTheOwnerOnly) {
+    testsupport::ScopedUmask umask(0);
+    std::ofstream(path("buy_history_g.plist")) << "old";
+    ::chmod(path("buy_history_g.plist").c_str(), 0644);
+    ASSERT_TRUE(player()->writeHistoryBuyFish(3));
+    ASSERT_TRUE(player()->writeHistoryBuyItemG(4));
+    EXPECT_EQ(testsupport::fileMode(path("buy_history.plist")), 0600);
+    EXPECT_EQ(testsupport::fileMode(path("buy_history_g.plist")), 0600);
 }
 
 TEST_F(BuyHistoryTest, KindsWrittenByHandAsNumbersAreRecognised) {
