@@ -64,9 +64,9 @@ void readRows(const JsonMap& response, const RankingKeys& keys, bool& calculatin
     for (int i = 0; i < kMaxRankingRows; ++i) {
         std::snprintf(key, sizeof key, keys.rowFormat, i);
         if (!hasJsonKey(response, key)) break;
-        JsonMap row;
-        if (!readJsonObject(response, key, row)) continue;
-        if (Ranking* ranking = makeRanking(row)) {
+        const JsonMap* row = findJsonObject(response, key);
+        if (!row) continue;
+        if (Ranking* ranking = makeRanking(*row)) {
             rows->addObject(ranking);
             ranking->release();
         }
@@ -126,7 +126,7 @@ void FavoriteManager::setFavoriteLayerFavoHistoryAtlas(engine::LabelAtlas* atlas
     engine::assignRetained(_favoriteLayerFavoHistoryAtlas, atlas);
 }
 
-void FavoriteManager::initFavoriteTodayCount(JsonMap response) {
+void FavoriteManager::initFavoriteTodayCount(const JsonMap& response) {
     int count = 0;
     int maxCount = 0;
     if (!readJsonInt(response, "favo_t_count", count) || !readJsonInt(response, "favo_tm_count", maxCount)) {
@@ -140,7 +140,7 @@ void FavoriteManager::incrementFavoriteTodayCount() {
     if (_favoriteTodayCount < INT_MAX) ++_favoriteTodayCount;
 }
 
-void FavoriteManager::initRanking(JsonMap response) {
+void FavoriteManager::initRanking(const JsonMap& response) {
     int year = 0;
     int month = 0;
     if (readJsonInt(response, "favo_y", year) && readJsonInt(response, "favo_m", month)) {
@@ -162,7 +162,7 @@ int FavoriteManager::getRankingResultMonth() const {
     return _rankingMonth == 1 ? 12 : _rankingMonth - 1;
 }
 
-void FavoriteManager::initHistory(JsonMap response, bool statusLayerOnly) {
+void FavoriteManager::initHistory(const JsonMap& response, bool statusLayerOnly) {
     int latestId = 0;
     if (!readJsonInt(response, "favo_latest_id", latestId)) return;
     if (getHistoryLatestIdPlist() >= latestId) return;

@@ -109,6 +109,10 @@ TEST(JsonReadersTest, EachReaderTakesOnlyItsOwnType) {
     int innerValue = 0;
     EXPECT_TRUE(readJsonInt(inner, "inner", innerValue));
     EXPECT_EQ(innerValue, 1);
+    // In place: the very object of the answer, no copy.
+    EXPECT_EQ(findJsonObject(answer, "list"), nullptr);
+    EXPECT_EQ(findJsonObject(answer, "missing"), nullptr);
+    EXPECT_EQ(findJsonObject(answer, "object"), &answer.at("object").get<picojson::object>());
 
     EXPECT_TRUE(hasJsonKey(answer, "nothing"));
     EXPECT_FALSE(hasJsonKey(answer, "missing"));
