@@ -237,7 +237,9 @@ int Player::getTotalExperience() const {
 
 int Player::getExperience() const {
     const int capped = std::min(_playerLevel->getTotalExperience(), PlayerLevel::getLevelUpLine(PlayerLevel::kMaxLevel));
-    return capped - _playerLevel->getCurrentLevelUpLine();
+    // An answer may lower the total below the line of the level, which never
+    // goes down: the level then shows as just begun, not as a negative number.
+    return std::max(0, capped - _playerLevel->getCurrentLevelUpLine());
 }
 
 int Player::getNextLevelExperience() const {

@@ -117,8 +117,8 @@ public:
     void plusSystemDiamond(int n);
 
     // Level and experience of the level holder. The experience shown is the
-    // part of the total within the level (never beyond the last level line),
-    // against the level's span.
+    // part of the total within the level (never beyond the last level line,
+    // never below 0), against the level's span.
     int getLevel() const;
     int getTotalExperience() const;
     int getExperience() const;
