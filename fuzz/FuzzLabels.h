@@ -3,10 +3,13 @@
 // numbers an answer left in the model (the gauges' ratio is worked out too,
 // with no gauge registered).
 
+#include <cstdlib>
+
 #include "Util/PNAtlas.h"
 #include "engine/draw/LabelAtlas.h"
 #include "model/AtlasManager.h"
 #include "model/GameCore.h"
+#include "model/Player.h"
 
 namespace fuzzsupport {
 
@@ -21,7 +24,16 @@ inline void registerEveryLabel(GameCore* core) {
     atlases->addFriendHolderAtlases(PNAtlas::createAtlasIntSlashInt(PNAtlas::PNATLAS_TYPE_FRIEND_COUNT, 0, 0));
 }
 
+// What the labels show stays within what their digit strips can draw: the
+// experience within the level runs from 0 to the level's span.
+inline void checkShownValues(GameCore* core) {
+    const Player* player = core->getPlayer();
+    const int experience = player->getExperience();
+    if (experience < 0 || experience > player->getNextLevelExperience()) std::abort();
+}
+
 inline void refreshEveryLabel(GameCore* core) {
+    checkShownValues(core);
     AtlasManager* atlases = core->getAtlasManager();
     atlases->refreshLevelAtlases();
     atlases->refreshExperienceAtlases();

@@ -18,6 +18,7 @@
 namespace {
 
 constexpr int kMaxBadgeCount = 50;
+constexpr int kMonthsPerYear = 12;
 // Far above any ranking page; the rows of one answer never make more.
 constexpr int kMaxRankingRows = 1000;
 
@@ -143,7 +144,9 @@ void FavoriteManager::incrementFavoriteTodayCount() {
 void FavoriteManager::initRanking(const JsonMap& response) {
     int year = 0;
     int month = 0;
-    if (readJsonInt(response, "favo_y", year) && readJsonInt(response, "favo_m", month)) {
+    // 0 is an unknown month; anything past 0 to 12 is no month at all.
+    if (readJsonInt(response, "favo_y", year) && readJsonInt(response, "favo_m", month) && month >= 0 &&
+        month <= kMonthsPerYear) {
         _rankingYear = year;
         _rankingMonth = month;
     }
@@ -159,7 +162,7 @@ int FavoriteManager::getRankingResultYear() const {
 
 int FavoriteManager::getRankingResultMonth() const {
     if (_rankingMonth == 0) return 0;
-    return _rankingMonth == 1 ? 12 : _rankingMonth - 1;
+    return _rankingMonth == 1 ? kMonthsPerYear : _rankingMonth - 1;
 }
 
 void FavoriteManager::initHistory(const JsonMap& response, bool statusLayerOnly) {
