@@ -1,7 +1,8 @@
 // A sign-in answer's whole road into the model: its bytes through the server
 // client's completion and the sign-in handler into the game core, for each
 // size of answer up to the largest a player can have. The readers on this
-// road read the answer in place; only the handler gets its own copy.
+// road read the answer in place, and the handler's own map is the parsed
+// answer itself: nothing on the road copies it.
 
 #include <gtest/gtest.h>
 
