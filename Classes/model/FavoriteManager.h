@@ -62,8 +62,9 @@ public:
     void incrementFavoriteTodayCount();
 
     // The like page's answer: year and month (both, with a month of 0 to 12),
-    // then this month's rows and last month's result. A calculating marker empties its rows; without it and
-    // without a generation time the held rows stay.
+    // then this month's rows and last month's result. A calculating marker
+    // empties its rows; without it and without a generation time the held
+    // rows stay.
     void initRanking(const JsonMap& response);
     // Last month: December of the year before in January; 0 while unknown.
     int getRankingResultYear() const;
