@@ -17,7 +17,7 @@ WaterBoxManager::~WaterBoxManager() {
     engine::releaseAndClear(_waterboxes);
 }
 
-void WaterBoxManager::initData(JsonMap response) {
+void WaterBoxManager::initData(const JsonMap& response) {
     removeAll();
     char key[32];
     for (int index = 0; index < kMaxWaterBoxes; ++index) {

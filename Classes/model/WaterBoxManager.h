@@ -22,7 +22,7 @@ public:
     // Rebuilds the set from every "waterbox_%d" object of the answer, from
     // index 0 to the first missing one; the smallest id becomes current (0
     // for an empty set).
-    void initData(JsonMap response);
+    void initData(const JsonMap& response);
 
     // The aquariums in the order read.
     virtual engine::Array* getWaterboxes() { return _waterboxes; }
