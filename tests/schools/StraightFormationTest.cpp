@@ -148,7 +148,8 @@ TEST_F(StraightFormationTest, FollowersCreepOnePointAFrameAndStopAtTheirKeepDist
 TEST_F(StraightFormationTest, WhenTheLineHasLeftTheScreenTheLeaderJumpsToTheTailAndTheLineSnapsShut) {
     auto row = tank->addRow(35, 5, 0, 300);
     const float width = 40;
-    const engine::Vec2 tail(-width - 1, 280);
+    // All on one height: no heading turns a sprite, so every keep distance is 40.
+    const engine::Vec2 tail(-width - 1, 300);
     row[0]->getSprite()->setPosition(-300, 300);
     for (int i = 1; i < 4; ++i) row[i]->getSprite()->setPosition(-300 + 70.f * static_cast<float>(i), 300);
     row[4]->getSprite()->setPosition(tail);
