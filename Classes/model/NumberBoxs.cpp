@@ -2,10 +2,7 @@
 
 #include <algorithm>
 
-#include "engine/Array.h"
 #include "engine/draw/Sprite.h"
-#include "model/FormationPlaces.h"
-#include "model/NumberBox.h"
 
 namespace {
 
@@ -16,48 +13,20 @@ float spriteWidth(Fish* fish) {
 
 }  // namespace
 
-NumberBoxs::NumberBoxs() : _places(new engine::Array()) {}
-
-NumberBoxs::~NumberBoxs() {
-    engine::releaseAndClear(_places);
-}
-
 void NumberBoxs::addFish(Fish* fish) {
     if (!fish) return;
     auto* box = new NumberBox();
-    box->setOrder(static_cast<int>(_places->count()) + 1);
-    box->setFish(fish);
-    _places->addObject(box);
+    _append(box, fish);
     box->release();
     _totalWidth += spriteWidth(fish);
 }
 
 void NumberBoxs::removeFish(Fish* fish) {
-    if (FormationPlaces::withFish<NumberBox>(_places, fish)) _totalWidth = std::max(_totalWidth - spriteWidth(fish), 0.f);
-    FormationPlaces::remove<NumberBox>(_places, fish);
-}
-
-void NumberBoxs::reOrder(int order) {
-    FormationPlaces::reOrder<NumberBox>(_places, order);
-}
-
-unsigned NumberBoxs::size() const {
-    return _places->count();
-}
-
-NumberBox* NumberBoxs::getNumberBox(int order) {
-    return FormationPlaces::withOrder<NumberBox>(_places, order);
-}
-
-NumberBox* NumberBoxs::getNumberBox(Fish* fish) {
-    return FormationPlaces::withFish<NumberBox>(_places, fish);
+    if (placeOf(fish)) _totalWidth = std::max(_totalWidth - spriteWidth(fish), 0.f);
+    FormationPlaceList::removeFish(fish);
 }
 
 void NumberBoxs::removeAllFish() {
-    FormationPlaces::removeAll<NumberBox>(_places);
+    FormationPlaceList::removeAllFish();
     _totalWidth = 0.f;
-}
-
-engine::Array* NumberBoxs::getFishs() {
-    return FormationPlaces::fishes<NumberBox>(_places);
 }

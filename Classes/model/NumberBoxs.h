@@ -1,38 +1,20 @@
 #pragma once
 
-#include "engine/Ref.h"
-
-namespace engine {
-class Array;
-}
-class Fish;
-class NumberBox;
+#include "model/FormationPlaceList.h"
+#include "model/NumberBox.h"
 
 // The places of a straight school in line order, and the line's length: the
 // sum of the members' sprite widths.
-class NumberBoxs : public engine::Ref {
+class NumberBoxs : public FormationPlaceList {
 public:
-    NumberBoxs();
-    ~NumberBoxs() override;
-    NumberBoxs(const NumberBoxs&) = delete;
-    NumberBoxs& operator=(const NumberBoxs&) = delete;
-
-    // The fish takes the place behind the last; the first one added leads.
-    void addFish(Fish* fish);
-    // The fish's place goes and the members behind it move up.
-    void removeFish(Fish* fish);
-    // Numbers the places from `order` on again, closing a gap.
-    void reOrder(int order);
-    unsigned size() const;
-    // The place with that order, or holding that fish; null when none.
-    NumberBox* getNumberBox(int order);
-    NumberBox* getNumberBox(Fish* fish);
-    void removeAllFish();
+    void addFish(Fish* fish) override;
+    // The line also loses the fish's width, but never goes below 0.
+    void removeFish(Fish* fish) override;
+    void removeAllFish() override;
+    NumberBox* getNumberBox(int order) const { return static_cast<NumberBox*>(placeAt(order)); }
+    NumberBox* getNumberBox(Fish* fish) const { return static_cast<NumberBox*>(placeOf(fish)); }
     float totalWidth() const { return _totalWidth; }
-    // A new array of the members in line order.
-    engine::Array* getFishs();
 
 private:
-    engine::Array* _places = nullptr;
     float _totalWidth = 0.f;
 };

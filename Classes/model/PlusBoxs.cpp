@@ -4,8 +4,6 @@
 #include "engine/Random.h"
 #include "engine/draw/Sprite.h"
 #include "model/FormationMotion.h"
-#include "model/FormationPlaces.h"
-#include "model/PlusBox.h"
 
 namespace {
 
@@ -35,12 +33,6 @@ constexpr int kPlaceDraws = 11;
 
 }  // namespace
 
-PlusBoxs::PlusBoxs() : _places(new engine::Array()) {}
-
-PlusBoxs::~PlusBoxs() {
-    engine::releaseAndClear(_places);
-}
-
 void PlusBoxs::addFish(Fish* fish) {
     if (!fish) return;
     engine::Sprite* sprite = fish->getSprite();
@@ -50,9 +42,7 @@ void PlusBoxs::addFish(Fish* fish) {
     _returnDistance = spread.returnWidths * size.width;
 
     auto* box = new PlusBox();
-    box->setOrder(static_cast<int>(before) + 1);
-    box->setFish(fish);
-    _places->addObject(box);
+    _append(box, fish);
     box->release();
     if (before == 0) return;
 
@@ -85,32 +75,4 @@ bool PlusBoxs::_collides(float x, float y) const {
         if (body.containsPoint(engine::Vec2(x, y))) return true;
     }
     return false;
-}
-
-void PlusBoxs::removeFish(Fish* fish) {
-    FormationPlaces::remove<PlusBox>(_places, fish);
-}
-
-void PlusBoxs::reOrder(int order) {
-    FormationPlaces::reOrder<PlusBox>(_places, order);
-}
-
-unsigned PlusBoxs::size() const {
-    return _places->count();
-}
-
-PlusBox* PlusBoxs::getPlusBox(int order) {
-    return FormationPlaces::withOrder<PlusBox>(_places, order);
-}
-
-PlusBox* PlusBoxs::getPlusBox(Fish* fish) {
-    return FormationPlaces::withFish<PlusBox>(_places, fish);
-}
-
-void PlusBoxs::removeAllFish() {
-    FormationPlaces::removeAll<PlusBox>(_places);
-}
-
-engine::Array* PlusBoxs::getFishs() {
-    return FormationPlaces::fishes<PlusBox>(_places);
 }

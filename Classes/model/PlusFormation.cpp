@@ -24,9 +24,9 @@ PlusFormation::~PlusFormation() {
 }
 
 void PlusFormation::step() {
-    const int count = _placeCount();
+    const int count = _memberCount();
     if (!_started || count == 0) return;
-    Fish* leader = _placeFish(1);
+    Fish* leader = _member(1);
     engine::Sprite* leaderSprite = leader->getSprite();
     if (!leaderSprite) return;
     const float keep = WindowUtility::resizeX(kKeepDistance);
@@ -55,12 +55,8 @@ bool PlusFormation::canStillExist() {
     return _plusBoxs->size() > 2;
 }
 
-engine::Array* PlusFormation::getFishs() {
-    return _plusBoxs->getFishs();
-}
-
 void PlusFormation::_masterFishMove() {
-    Fish* leader = _placeFish(1);
+    Fish* leader = _member(1);
     if (!leader) return;
     FormationMotion::leaderLeg(leader, WindowUtility::resizeX(kLegLength), this,
                                callfunc_sel(PlusFormation::_masterFishMove));
@@ -72,28 +68,6 @@ void PlusFormation::_chase(const engine::Vec2& target, engine::Sprite* sprite, f
     sprite->setPosition(sprite->getPosition() + engine::Vec2(scaled.width, scaled.height));
 }
 
-void PlusFormation::_addPlace(Fish* fish) {
-    _plusBoxs->addFish(fish);
-}
-
-Fish* PlusFormation::_placeFish(int order) {
-    PlusBox* box = _plusBoxs->getPlusBox(order);
-    return box ? box->getFish() : nullptr;
-}
-
-int PlusFormation::_placeOrder(Fish* fish) {
-    PlusBox* box = _plusBoxs->getPlusBox(fish);
-    return box ? box->getOrder() : 0;
-}
-
-void PlusFormation::_removePlace(Fish* fish) {
-    _plusBoxs->removeFish(fish);
-}
-
-int PlusFormation::_placeCount() {
-    return static_cast<int>(_plusBoxs->size());
-}
-
-void PlusFormation::_removeAllPlaces() {
-    _plusBoxs->removeAllFish();
+FormationPlaceList* PlusFormation::_placeList() {
+    return _plusBoxs;
 }

@@ -21,7 +21,6 @@ public:
     void step() override;
     // More than 2 members.
     bool canStillExist() override;
-    engine::Array* getFishs() override;
 
     // The leader's next leg, 200 layout units long.
     void _masterFishMove() override;
@@ -29,12 +28,7 @@ public:
     void _chase(const engine::Vec2& target, engine::Sprite* sprite, float factor, float keep);
 
 protected:
-    void _addPlace(Fish* fish) override;
-    Fish* _placeFish(int order) override;
-    int _placeOrder(Fish* fish) override;
-    void _removePlace(Fish* fish) override;
-    int _placeCount() override;
-    void _removeAllPlaces() override;
+    FormationPlaceList* _placeList() override;
 
 private:
     PlusBoxs* _plusBoxs = nullptr;  // owned

@@ -1,8 +1,11 @@
 #include "model/SameFishFormation.h"
 
+#include "model/FormationPlace.h"
+#include "model/FormationPlaceList.h"
+
 void SameFishFormation::choiseFish(Fish* fish) {
     if (!fish) return;
-    _addPlace(fish);
+    _placeList()->addFish(fish);
     _inFish(fish);
 }
 
@@ -22,11 +25,12 @@ bool SameFishFormation::outFish(Fish* fish) {
 
 bool SameFishFormation::_leave(Fish* fish, bool handBack) {
     if (!fish || fish->getFishType() != _fishType || fish->getKindType() != _kindType) return false;
-    const int order = _placeOrder(fish);
-    if (order == 0) return false;
+    FormationPlace* place = _placeList()->placeOf(fish);
+    if (!place) return false;
+    const int order = place->getOrder();
     // The school's hold on the fish may be the last one while it lets it go.
     fish->retain();
-    _removePlace(fish);
+    _placeList()->removeFish(fish);
     if (handBack) {
         _outFish(fish);
     } else {
@@ -40,8 +44,21 @@ bool SameFishFormation::_leave(Fish* fish, bool handBack) {
 }
 
 void SameFishFormation::dissolution() {
-    for (int order = 1; order <= _placeCount(); ++order) {
-        if (Fish* fish = _placeFish(order)) _outFish(fish);
+    for (int order = 1; order <= _memberCount(); ++order) {
+        if (Fish* fish = _member(order)) _outFish(fish);
     }
-    _removeAllPlaces();
+    _placeList()->removeAllFish();
+}
+
+engine::Array* SameFishFormation::getFishs() {
+    return _placeList()->getFishs();
+}
+
+Fish* SameFishFormation::_member(int order) {
+    FormationPlace* place = _placeList()->placeAt(order);
+    return place ? place->getFish() : nullptr;
+}
+
+int SameFishFormation::_memberCount() {
+    return static_cast<int>(_placeList()->size());
 }

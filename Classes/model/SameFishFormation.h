@@ -3,6 +3,8 @@
 #include "fish/Fish.h"
 #include "model/Formation.h"
 
+class FormationPlaceList;
+
 // A school of one species and kind; the manager sets both right after it
 // makes the school. It admits, starts, lets go and breaks up its members the
 // same way for both shapes, through their place lists.
@@ -22,20 +24,17 @@ public:
     bool removeFish(Fish* fish) override;
     bool outFish(Fish* fish) override;
     void dissolution() override;
+    engine::Array* getFishs() override;
 
     // The leader's next leg.
     virtual void _masterFishMove() = 0;
 
 protected:
-    // The shape's place list: a place for the fish; the fish of the place
-    // with that order, or null; the order of the fish's place, or 0; the
-    // fish's place goes and the gap closes; the number of places; all go.
-    virtual void _addPlace(Fish* fish) = 0;
-    virtual Fish* _placeFish(int order) = 0;
-    virtual int _placeOrder(Fish* fish) = 0;
-    virtual void _removePlace(Fish* fish) = 0;
-    virtual int _placeCount() = 0;
-    virtual void _removeAllPlaces() = 0;
+    // The shape's own place list.
+    virtual FormationPlaceList* _placeList() = 0;
+    // The fish of the place with that order, or null.
+    Fish* _member(int order);
+    int _memberCount();
 
 private:
     // Takes the fish out of its place; `handBack` lets it swim freely.

@@ -23,14 +23,14 @@ StraightFormation::~StraightFormation() {
 }
 
 void StraightFormation::step() {
-    const int count = _placeCount();
+    const int count = _memberCount();
     if (!_started || count == 0) return;
     const float factor = _turned ? kSnapFactor : kCreepFactor;
     _turned = false;
-    Fish* leader = _placeFish(1);
+    Fish* leader = _member(1);
     Fish* ahead = leader;
     for (int order = 2; order <= count; ++order) {
-        Fish* follower = _placeFish(order);
+        Fish* follower = _member(order);
         engine::Sprite* aheadSprite = ahead->getSprite();
         engine::Sprite* sprite = follower->getSprite();
         if (aheadSprite && sprite) {
@@ -63,12 +63,8 @@ bool StraightFormation::canStillExist() {
     return _numberBoxs->size() > 4;
 }
 
-engine::Array* StraightFormation::getFishs() {
-    return _numberBoxs->getFishs();
-}
-
 void StraightFormation::_masterFishMove() {
-    Fish* leader = _placeFish(1);
+    Fish* leader = _member(1);
     if (!leader) return;
     FormationMotion::leaderLeg(leader, _numberBoxs->totalWidth(), this, callfunc_sel(StraightFormation::_masterFishMove));
 }
@@ -77,28 +73,6 @@ void StraightFormation::_chase(const engine::Vec2& target, engine::Sprite* sprit
     sprite->setPosition(sprite->getPosition() + FormationMotion::chaseStep(target, sprite->getPosition(), factor, keep));
 }
 
-void StraightFormation::_addPlace(Fish* fish) {
-    _numberBoxs->addFish(fish);
-}
-
-Fish* StraightFormation::_placeFish(int order) {
-    NumberBox* box = _numberBoxs->getNumberBox(order);
-    return box ? box->getFish() : nullptr;
-}
-
-int StraightFormation::_placeOrder(Fish* fish) {
-    NumberBox* box = _numberBoxs->getNumberBox(fish);
-    return box ? box->getOrder() : 0;
-}
-
-void StraightFormation::_removePlace(Fish* fish) {
-    _numberBoxs->removeFish(fish);
-}
-
-int StraightFormation::_placeCount() {
-    return static_cast<int>(_numberBoxs->size());
-}
-
-void StraightFormation::_removeAllPlaces() {
-    _numberBoxs->removeAllFish();
+FormationPlaceList* StraightFormation::_placeList() {
+    return _numberBoxs;
 }

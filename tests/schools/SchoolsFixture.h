@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -144,7 +145,7 @@ std::vector<Fish*> asFish(const std::vector<T*>& fishes) {
 }
 
 // An aquarium test with HD layout, the clock at kNow, the tutorial over, room
-// for 200 fish, an aquarium of the test's own and the heart's definition.
+// for 200 fish, an aquarium of the test's own and a heart's definition.
 class SchoolTest : public aquariumtest::AquariumTest {
 protected:
     void SetUp() override {
@@ -155,13 +156,8 @@ protected:
         core()->getTimeManager()->setTimeStamp(kNow);
         core()->getPlayer()->setFishCount(200);
         core()->getPlayer()->setEventBit(1);
-        draw_test::writeText(dir.file("heart.plist"),
-                             "<?xml version=\"1.0\" encoding=\"UTF-8\"?><plist version=\"1.0\"><dict>"
-                             "<key>maxParticles</key><integer>10</integer>"
-                             "<key>duration</key><real>-1</real>"
-                             "<key>particleLifespan</key><real>1</real>"
-                             "<key>emitterType</key><integer>0</integer>"
-                             "<key>textureFileName</key><string>sparkle.png</string></dict></plist>");
+        // Any particle definition serves as the heart: the moss's sparkle.
+        std::filesystem::copy_file(dir.file("stain_effect.plist"), dir.file("heart.plist"));
         tank = new Tank(new WaterBox(modeltest::answer(R"({"w_i":3})")));
         tank->waterBox->release();
     }
