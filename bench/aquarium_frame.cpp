@@ -92,7 +92,7 @@ picojson::object fishRecord(int id, int species, int kind, bool fullGrown) {
     fish["fish_no"] = number(species);
     fish["kind_type"] = number(kind);
     fish["fish_rank"] = number(id % 3);
-    fish["fish_buy_timestamp"] = number(kNow - 600);
+    fish["fish_buy_timestamp"] = number(fullGrown ? kNow - 86400 : kNow);
     fish["fish_hungry_percent_update_timestamp"] = number(kNow);
     fish["fish_hungry_percent"] = number(100);
     fish["fish_full_grown"] = number(fullGrown ? 1 : 0);
