@@ -81,7 +81,10 @@ void WaterBox::pairFish(Fish* fish1, Fish* fish2) {
     if (!fish1 || !fish2) return;
     fish1->setParing(true);
     fish2->setParing(true);
-    formationDissolution(engine::Array::createWithObjects(fish1, fish2, nullptr));
+    engine::Array* pairing = engine::Array::createWithCapacity(2);
+    pairing->addObject(fish1);
+    pairing->addObject(fish2);
+    formationDissolution(pairing);
     auto* pair = new PairBox(this);
     _pairBoxes->addObject(pair);
     pair->release();

@@ -117,7 +117,7 @@ TEST_F(FormationManagerTest, TheFirstDepartureBreaksUpASmallSchoolAndTheRestRegr
 
         // Hungry: it leaves, and the others are too few.
         row[1]->setHungryPercent(74);
-        tank.waterBox->formationDissolution(engine::Array::createWithObjects(row[1], nullptr));
+        tank.waterBox->formationDissolution(schooltest::fishArray({row[1]}));
         EXPECT_FALSE(row[1]->getFormation());
         EXPECT_EQ(row[1]->freeSwims, 1);
         EXPECT_TRUE(members(first).empty()) << "broken up";
@@ -140,7 +140,7 @@ TEST_F(FormationManagerTest, ASchoolLargeEnoughGoesOnWithoutTheFishThatLeft) {
     tank->waterBox->formationCheck();
     Formation* plus = school(0);
     row[2]->setHungryPercent(10);
-    tank->waterBox->formationDissolution(engine::Array::createWithObjects(row[2], nullptr));
+    tank->waterBox->formationDissolution(schooltest::fishArray({row[2]}));
     EXPECT_EQ(members(plus), asFish(std::vector<TestFish*>{row[0], row[1], row[3]}));
     EXPECT_EQ(row[0]->freeSwims, 0);
     EXPECT_EQ(row[2]->freeSwims, 1);

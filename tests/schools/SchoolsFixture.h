@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -137,6 +138,13 @@ inline std::vector<Fish*> members(Formation* school) {
     std::vector<Fish*> found;
     for (engine::Ref* fish : *school->getFishs()) found.push_back(static_cast<Fish*>(fish));
     return found;
+}
+
+// A new array of the fish, released at the end of the frame.
+inline engine::Array* fishArray(std::initializer_list<Fish*> fishes) {
+    engine::Array* array = engine::Array::create();
+    for (Fish* fish : fishes) array->addObject(fish);
+    return array;
 }
 
 template <typename T>
