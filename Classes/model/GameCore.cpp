@@ -55,7 +55,7 @@ FavoriteManager* GameCore::getFavoriteManager() {
     return _favoriteManager;
 }
 
-void GameCore::initSetUp(JsonMap response) {
+void GameCore::initSetUp(const JsonMap& response) {
     _timeManager->setupData(response);
     _player->initPlayerData(response, false);
     engine::releaseAndClear(_waterBoxManager_I);

@@ -57,7 +57,7 @@ public:
     // Fills the model from the answer of sign-in, sign-up or account restore:
     // the clock, the player, a new set of own aquariums, the campaigns and,
     // with "login_count", the login events.
-    void initSetUp(JsonMap response);
+    void initSetUp(const JsonMap& response);
 
     // A visit is asked for: the visit lasts until accessHome. Events that only
     // belong at home wait meanwhile. Keeping the visited row comes with the
@@ -94,7 +94,7 @@ public:
     // and marks them in the player: newly cleared achievements
     // ("pca_ids_%d"), finished daily missions ("day_p_1" to "day_p_5", which
     // also bring the free coins, then "day_p_0") and a like-ranking placement.
-    void checkResponseData(JsonMap response);
+    void checkResponseData(const JsonMap& response);
 
     // Where the experience that crossed a level line was gained: food mode, or
     // cleaning mode (dirt and drops); any value but food counts as cleaning.
