@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 #include "engine/Ref.h"
 
 // The fish base class. So far the identity types, the static catalogue of
@@ -23,6 +25,9 @@ public:
     // icon gold, 7 shop name gold, 8 fish-window icon gold, 9 fish-window name
     // gold, 10 fish-window icon super-rare, 11 shop icon super-rare.
     typedef int THUMBNAIL_TYPE;
+    // The display size chosen for a full-grown fish: 0, 1 or 2 (sprite scale
+    // 1.0, 0.7 or 0.85).
+    typedef int SCALE_TYPE;
 
     // The sprite-frame name of a species' picture, or "" for a species outside
     // 1 to 224 or a picture the species has no name for. The text lives for
@@ -67,6 +72,14 @@ public:
     // they stand.
     virtual int getLastCalculatePrice() const { return _lastCalculatePrice; }
     virtual int getLastCalculateDirectGrowDiamond() const { return _lastCalculateDirectGrowDiamond; }
+    virtual SCALE_TYPE getScaleType() const { return _scaleType; }
+    virtual void setScaleType(SCALE_TYPE scaleType) { _scaleType = scaleType; }
+    // Fullness in percent, 0 to 100, and the game-clock time from which it
+    // is counted down.
+    virtual int getHungryPercent() const { return _hungryPercent; }
+    virtual void setHungryPercent(int percent) { _hungryPercent = percent < 0 ? 0 : percent > 100 ? 100 : percent; }
+    virtual int64_t getHungryPercentUpdateTimestamp() const { return _hungryPercentUpdateTimestamp; }
+    virtual void setHungryPercentUpdateTimestamp(int64_t timestamp) { _hungryPercentUpdateTimestamp = timestamp; }
 
 protected:
     int _id = 0;
@@ -75,4 +88,7 @@ protected:
     FISH_KIND_TYPE _kindType = 0;
     int _lastCalculatePrice = 0;
     int _lastCalculateDirectGrowDiamond = 0;
+    SCALE_TYPE _scaleType = 0;
+    int _hungryPercent = 100;
+    int64_t _hungryPercentUpdateTimestamp = 0;
 };

@@ -16,7 +16,7 @@ void stackDaily(EventManager* events, DailyMission* missions, int mission) {
 
 }  // namespace
 
-void GameCore::checkResponseData(JsonMap response) {
+void GameCore::checkResponseData(const JsonMap& response) {
     // Achievements the player has not cleared yet, each queued once even when
     // an answer repeats it; a present entry that is no number is passed over.
     for (int i = 0; i < Achievement::kMaxIdsPerAnswer; ++i) {

@@ -17,7 +17,12 @@ WaterBoxManager::~WaterBoxManager() {
     engine::releaseAndClear(_waterboxes);
 }
 
-void WaterBoxManager::initData(JsonMap response) {
+WaterBoxManager* WaterBoxManager::versionFriend() {
+    _friendVersion = true;
+    return this;
+}
+
+void WaterBoxManager::initData(const JsonMap& response) {
     removeAll();
     char key[32];
     for (int index = 0; index < kMaxWaterBoxes; ++index) {
@@ -25,6 +30,10 @@ void WaterBoxManager::initData(JsonMap response) {
         JsonMap object;
         if (!readJsonObject(response, key, object)) break;
         auto* waterBox = new WaterBox(object);
+        waterBox->convertMoss(object);
+        if (!_friendVersion) waterBox->convertDropItem(object);
+        waterBox->convertLightDarkLevel(object);
+        waterBox->convertBoxFlag(object);
         _waterboxes->addObject(waterBox);
         waterBox->release();
     }

@@ -161,6 +161,25 @@ public:
     // Switches the lock: names the fish, not the new state.
     bool lockFish(Fish* fish, engine::Ref* target, JsonHandler callfuncJson);
 
+    // Food, cleaning and level-up commands (ServerFoodCleanCommands.cpp)
+    // About the current aquarium of the shown set (the friend's during a
+    // visit) and the player's own experience. Nothing is sent without a
+    // current aquarium, or during a visit without the friend's account.
+
+    // Silent: the end of food mode, with the hunger of every fish. A negative
+    // start experience stands for the current total.
+    bool closeFoodMode(engine::Ref* target, int startExp, JsonHandler callfuncJson, RequestHandler offlineSelector,
+                       RequestHandler timeoutSelector);
+    // Silent: the end of cleaning mode, with the moss left and, at home, the
+    // stars and diamonds picked up.
+    bool closeCleanMode(engine::Ref* target, int startExp, JsonHandler callfuncJson, RequestHandler offlineSelector,
+                        RequestHandler timeoutSelector);
+    // The level-up answer after food or cleaning mode crossed a level line.
+    bool levelupFoodMode(engine::Ref* target, JsonHandler callfuncJson, ErrorHandler callfuncErrorJson,
+                         RequestHandler offlineSelector);
+    bool levelupCleanMode(engine::Ref* target, JsonHandler callfuncJson, ErrorHandler callfuncErrorJson,
+                          RequestHandler offlineSelector);
+
     // The frame of every command operation ------------------------------
 
     // Step 1 of every command: true when the host reports the network

@@ -6,6 +6,7 @@
 #include "bridge/KeychainEntries.h"
 #include "bridge/NativeCodeKeychain.h"
 #include "network/CustomHttpRequest.h"
+#include "network/Server.h"
 
 namespace ServerCommandHelpers {
 
@@ -23,6 +24,17 @@ inline void useCallerTimeoutHandler(CustomHttpRequest* request, engine::Ref* tar
     if (!target || !timeoutSelector) return;
     request->setTimeoutTarget(target);
     request->setTimeoutSelector(timeoutSelector);
+}
+
+// Queues a command whose business errors and lost connections go to the
+// caller too; true.
+inline bool sendWithCallerHandlers(Server* server, RequestDictionary* dictionary, engine::Ref* target,
+                                   JsonHandler callfuncJson, ErrorHandler callfuncErrorJson,
+                                   RequestHandler offlineSelector) {
+    CustomHttpRequest* request = server->_createPostRequest(dictionary, target, callfuncJson, callfuncErrorJson);
+    useCallerOfflineHandler(request, target, offlineSelector);
+    server->_send(request);
+    return true;
 }
 
 // The account secret the server issued, as the keychain holds it; empty
