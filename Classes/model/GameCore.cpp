@@ -36,6 +36,12 @@ GameCore* GameCore::existingGameCore() {
 }
 
 void GameCore::releaseGameCore() {
+    if (!s_sharedGameCore) return;
+    // A request in flight may keep the old core alive past this; the scenes
+    // forget only the current core, so the old one must not reach them.
+    s_sharedGameCore->_delegate = nullptr;
+    s_sharedGameCore->_selfGameScene = nullptr;
+    s_sharedGameCore->_myStatusLayer = nullptr;
     engine::releaseAndClear(s_sharedGameCore);
 }
 

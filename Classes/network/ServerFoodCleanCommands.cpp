@@ -83,17 +83,6 @@ void addCleaningResult(RequestDictionary* dictionary, const ModePlace& place) {
     dictionary->setObject(formatInt(drops ? drops->diffCount(DROP_ITEMS_DIAMOND) : 0), "d_d_g_c");
 }
 
-// The close commands go silently; every transport failure is the caller's.
-bool sendSilently(Server* server, RequestDictionary* dictionary, engine::Ref* target, JsonHandler callfuncJson,
-                  RequestHandler offlineSelector, RequestHandler timeoutSelector) {
-    CustomHttpRequest* request = server->_createPostRequest(dictionary, target, callfuncJson, nullptr);
-    request->setOnIndicator(false);
-    ServerCommandHelpers::useCallerOfflineHandler(request, target, offlineSelector);
-    ServerCommandHelpers::useCallerTimeoutHandler(request, target, timeoutSelector);
-    server->_send(request);
-    return true;
-}
-
 }  // namespace
 
 bool Server::closeFoodMode(engine::Ref* target, int startExp, JsonHandler callfuncJson,
@@ -106,7 +95,7 @@ bool Server::closeFoodMode(engine::Ref* target, int startExp, JsonHandler callfu
     addFriendId(dictionary, place);
     addWaterBoxId(dictionary, place);
     addFishHunger(dictionary, place);
-    return sendSilently(this, dictionary, target, callfuncJson, offlineSelector, timeoutSelector);
+    return ServerCommandHelpers::sendSilently(this, dictionary, target, callfuncJson, offlineSelector, timeoutSelector);
 }
 
 bool Server::closeCleanMode(engine::Ref* target, int startExp, JsonHandler callfuncJson,
@@ -118,7 +107,7 @@ bool Server::closeCleanMode(engine::Ref* target, int startExp, JsonHandler callf
     addStartAndTotalExperience(dictionary, startExp);
     addWaterBoxId(dictionary, place);
     addCleaningResult(dictionary, place);
-    return sendSilently(this, dictionary, target, callfuncJson, offlineSelector, timeoutSelector);
+    return ServerCommandHelpers::sendSilently(this, dictionary, target, callfuncJson, offlineSelector, timeoutSelector);
 }
 
 bool Server::levelupFoodMode(engine::Ref* target, JsonHandler callfuncJson, ErrorHandler callfuncErrorJson,

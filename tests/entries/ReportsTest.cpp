@@ -19,7 +19,7 @@ namespace entriestest {
 namespace {
 
 // The showing scene, as the game core sees it: it counts shares and keeps the push messages it was asked to show.
-class ShareListener : public testsupport::QuietGameScene {
+class ShareListener : public testsupport::QuietGameScene<> {
 public:
     void delegate_showPushMessage(PushEvent* event) override {
         pushesShown.push_back({event->getKey()->getString(), event->getMessage()->getString()});

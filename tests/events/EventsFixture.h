@@ -25,7 +25,7 @@ namespace eventstest {
 
 // Each call becomes one line: "login", "pickup 1 help_event_happy2203.png", "achievement 5", "daily 2",
 // "rank 2019 1 3 120", "message 0 text", "push friend text", "info".
-class RecordingScene : public testsupport::QuietGameScene {
+class RecordingScene : public testsupport::QuietGameScene<> {
 public:
     bool delegate_executeEventByLoginBonus() override { return shown("login"); }
     bool delegate_executeEventByDailyPickupEvent(DailyPickupEvent* event) override {

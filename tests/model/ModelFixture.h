@@ -22,7 +22,7 @@ namespace modeltest {
 using testsupport::answer;
 
 // The showing scene as the game core sees it.
-class RecordingScene : public testsupport::QuietGameScene {
+class RecordingScene : public testsupport::QuietGameScene<> {
 public:
     void delegate_showMessage(const std::string& text, int kind) override { messages.push_back({text, kind}); }
     void delegate_startLevelup() override { ++levelupsStarted; }

@@ -1,6 +1,7 @@
 #pragma once
 // A showing scene as the game core sees it that does nothing with any call;
-// tests derive from it and override the calls they watch.
+// tests derive from it and override the calls they watch. The base is the
+// interface itself or a scene class that implements it.
 
 #include <string>
 
@@ -8,7 +9,8 @@
 
 namespace testsupport {
 
-class QuietGameScene : public GameCoreDelegate {
+template <typename Base = GameCoreDelegate>
+class QuietGameScene : public Base {
 public:
     bool delegate_executeEventByLoginBonus() override { return true; }
     bool delegate_executeEventByDailyPickupEvent(DailyPickupEvent*) override { return true; }
