@@ -2,13 +2,6 @@
 
 #include <utility>
 
-OfflineAsErrorAdapter* OfflineAsErrorAdapter::create(engine::Ref* target, JsonHandler callfuncJson,
-                                                     RequestHandler offlineSelector) {
-    auto* adapter = new OfflineAsErrorAdapter(target, callfuncJson, offlineSelector);
-    adapter->autorelease();
-    return adapter;
-}
-
 OfflineAsErrorAdapter::OfflineAsErrorAdapter(engine::Ref* target, JsonHandler callfuncJson,
                                              RequestHandler offlineSelector)
     : _callfuncJson(callfuncJson), _offlineSelector(offlineSelector) {

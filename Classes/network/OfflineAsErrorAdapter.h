@@ -12,9 +12,8 @@
 // retains the caller for as long as the request retains it.
 class OfflineAsErrorAdapter : public engine::Ref {
 public:
-    // A new, autoreleased adapter; the target is retained.
-    static OfflineAsErrorAdapter* create(engine::Ref* target, JsonHandler callfuncJson,
-                                         RequestHandler offlineSelector);
+    // The target is retained.
+    OfflineAsErrorAdapter(engine::Ref* target, JsonHandler callfuncJson, RequestHandler offlineSelector);
     ~OfflineAsErrorAdapter() override;
     OfflineAsErrorAdapter(const OfflineAsErrorAdapter&) = delete;
     OfflineAsErrorAdapter& operator=(const OfflineAsErrorAdapter&) = delete;
@@ -23,8 +22,6 @@ public:
     void error();
 
 private:
-    OfflineAsErrorAdapter(engine::Ref* target, JsonHandler callfuncJson, RequestHandler offlineSelector);
-
     engine::Ref* _target = nullptr;
     JsonHandler _callfuncJson = nullptr;
     RequestHandler _offlineSelector = nullptr;

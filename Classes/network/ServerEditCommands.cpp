@@ -96,10 +96,12 @@ void addWaterBoxStatus(RequestDictionary* dictionary, WaterBox* waterBox) {
 // offline handler, with no request.
 bool sendSync(Server* server, RequestDictionary* dictionary, engine::Ref* target, JsonHandler callfuncJson,
               RequestHandler offlineSelector) {
-    OfflineAsErrorAdapter* adapter = OfflineAsErrorAdapter::create(target, callfuncJson, offlineSelector);
+    // Held by the request alone, so the caller goes when the request lets go.
+    auto* adapter = new OfflineAsErrorAdapter(target, callfuncJson, offlineSelector);
     CustomHttpRequest* request =
         server->_createPostRequest(dictionary, adapter, jsonhandler_sel(OfflineAsErrorAdapter::success),
                                    errorhandler_sel(OfflineAsErrorAdapter::error));
+    adapter->release();
     request->setNeedErrorMessage(false);
     ServerCommandHelpers::useCallerOfflineHandler(request, target, offlineSelector);
     server->_send(request);
