@@ -26,7 +26,7 @@ using commandtest::CommandTest;
 // A fish as the aquarium holds it: its id, size and hunger.
 class HungryFish : public Fish {
 public:
-    HungryFish(int id, SCALE_TYPE scaleType, int hungryPercent, int64_t updated) : Fish(1, 0, 0) {
+    HungryFish(int id, SCALE_TYPE scaleType, int hungryPercent, int64_t updated) {
         setId(id);
         setScaleType(scaleType);
         setHungryPercent(hungryPercent);
