@@ -66,6 +66,20 @@ TEST_F(CoreSetUpTest, ANewCoreIsEmptyAndReadsItsHelpFlagsAgain) {
     EXPECT_EQ(PNRecordIO::maxRecord(PNRecordKeys::kChallengeHelp), 1);
 }
 
+TEST_F(CoreSetUpTest, TheTutorialAndTheDropHelpAreBitsOfTheEventBits) {
+    struct BitsCase {
+        int eventBits;
+        bool tutorial;
+        bool dropHelp;
+    };
+    const BitsCase cases[] = {{0, false, false}, {1, true, false}, {4, false, true}, {2, false, false}, {7, true, true}};
+    for (const BitsCase& c : cases) {
+        core->getPlayer()->setEventBit(c.eventBits);
+        EXPECT_EQ(core->haveFinishedTutorial(), c.tutorial) << c.eventBits;
+        EXPECT_EQ(core->haveFinishedDropItemHelp(), c.dropHelp) << c.eventBits;
+    }
+}
+
 TEST_F(CoreSetUpTest, ASignInAnswerBuildsTheWholeModel) {
     core->initSetUp(fixture("sign_in.json"));
 
