@@ -73,10 +73,16 @@ bool readJsonBool(const JsonMap& map, const std::string& key, bool& out) {
 }
 
 bool readJsonObject(const JsonMap& map, const std::string& key, JsonMap& out) {
-    const picojson::value* value = findValue(map, key);
-    if (!value || !value->is<picojson::object>()) return false;
-    out = value->get<picojson::object>();
+    const JsonMap* object = findJsonObject(map, key);
+    if (!object) return false;
+    out = *object;
     return true;
+}
+
+const JsonMap* findJsonObject(const JsonMap& map, const std::string& key) {
+    const picojson::value* value = findValue(map, key);
+    if (!value || !value->is<picojson::object>()) return nullptr;
+    return &value->get<picojson::object>();
 }
 
 bool parseJsonValue(const char* begin, const char* end, picojson::value& out, std::string& reason) {

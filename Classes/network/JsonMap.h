@@ -22,6 +22,9 @@ bool readJsonDouble(const JsonMap& map, const std::string& key, double& out);
 bool readJsonString(const JsonMap& map, const std::string& key, std::string& out);
 bool readJsonBool(const JsonMap& map, const std::string& key, bool& out);
 bool readJsonObject(const JsonMap& map, const std::string& key, JsonMap& out);
+// The object under the key, in place (no copy); null when the key is missing
+// or holds another type. Valid as long as the map is unchanged.
+const JsonMap* findJsonObject(const JsonMap& map, const std::string& key);
 
 // Parses one JSON value from [begin, end); text after the value is ignored.
 // On failure `out` is null and `reason` a generic description with the byte

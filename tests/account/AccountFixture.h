@@ -44,6 +44,7 @@ public:
         setSprite(sprite);
         setScaleType(scaleType);
     }
+    void startItemAnimation() override {}
 };
 
 // One command as its caller sends it.

@@ -85,7 +85,7 @@ TEST(ItemSheetNames, TypesHaveTheirSheetKeys) {
     };
     for (const Case& c : cases) {
         EXPECT_STREQ(ItemSpriteFrameManager::getPngName(c.type), c.png) << c.type;
-        EXPECT_STREQ(ItemSpriteFrameManager::getPlistName(c.type), c.plist) << c.type;
+        EXPECT_STREQ(ItemSpriteFrameManager::getSpriteSheetPlist(c.type), c.plist) << c.type;
     }
     std::set<std::string> names;
     for (int type = 1; type <= 316; ++type) names.insert(ItemSpriteFrameManager::getPngName(type));

@@ -4,6 +4,7 @@
 
 #include "LabelsFixture.h"
 #include "item/Item.h"
+#include "item/species/Stone01.h"
 #include "model/WaterBox.h"
 #include "model/WaterBoxManager.h"
 
@@ -185,7 +186,7 @@ protected:
         WaterBox* waterBox = core()->getWaterBoxManager_I()->getWaterBox(aquariumId);
         ASSERT_NE(waterBox, nullptr);
         for (int i = 0; i < count; ++i) {
-            Item* item = new Item();
+            Item* item = new Stone01();
             waterBox->addItem(item);
             item->release();
         }

@@ -32,6 +32,7 @@ public:
         setHungryPercent(hungryPercent);
         setHungryPercentUpdateTimestamp(updated);
     }
+    void startSwimAnimation() override {}
 };
 
 inline std::vector<Command> modeCommands() {

@@ -6,6 +6,7 @@
 #include "engine/Array.h"
 #include "fish/Fish.h"
 #include "item/Item.h"
+#include "item/species/Stone01.h"
 #include "model/ModelFixture.h"
 #include "model/Player.h"
 #include "model/WaterBox.h"
@@ -14,6 +15,12 @@
 using modeltest::answer;
 
 namespace {
+
+// A fish of species 0 without a sprite: the lookups read only its id.
+class PlainFish : public Fish {
+public:
+    void startSwimAnimation() override {}
+};
 
 // Aquarium 3 (current) holds fish 11, 12, 13 and items 21, 22; aquarium 4 holds fish 14.
 class SaleLookupTest : public modeltest::ModelTest {
@@ -26,14 +33,14 @@ protected:
         for (int id : {11, 12, 13}) addFish(manager->getWaterBox(3), id);
         addFish(manager->getWaterBox(4), 14);
         for (int id : {21, 22}) {
-            auto* item = new Item();
+            auto* item = new Stone01();
             item->setId(id);
             manager->getWaterBox(3)->addItem(item);
             item->release();
         }
     }
     static void addFish(WaterBox* waterBox, int id) {
-        auto* fish = new Fish(1, 0, 0);
+        auto* fish = new PlainFish();
         fish->setId(id);
         waterBox->addFish(fish);
         fish->release();

@@ -109,6 +109,11 @@ TEST(JsonReadersTest, EachReaderTakesOnlyItsOwnType) {
     int innerValue = 0;
     EXPECT_TRUE(readJsonInt(inner, "inner", innerValue));
     EXPECT_EQ(innerValue, 1);
+    EXPECT_EQ(findJsonObject(answer, "list"), nullptr);
+    EXPECT_EQ(findJsonObject(answer, "missing"), nullptr);
+    const JsonMap* inPlace = findJsonObject(answer, "object");
+    ASSERT_NE(inPlace, nullptr);
+    EXPECT_EQ(inPlace, &answer.at("object").get<picojson::object>()) << "not a copy";
 
     EXPECT_TRUE(hasJsonKey(answer, "nothing"));
     EXPECT_FALSE(hasJsonKey(answer, "missing"));

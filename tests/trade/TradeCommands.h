@@ -15,8 +15,10 @@ using commandtest::CommandTest;
 // A fish as the fish window leaves it: its id and the prices it last worked out.
 class PricedFish : public Fish {
 public:
-    PricedFish(int id, FISH_TYPE type, FISH_KIND_TYPE kind, int sellPrice, int growDiamond) : Fish(type, 0, kind) {
+    PricedFish(int id, FISH_TYPE type, FISH_KIND_TYPE kind, int sellPrice, int growDiamond) {
         _id = id;
+        _fishType = type;
+        _kindType = kind;
         _lastCalculatePrice = sellPrice;
         _lastCalculateDirectGrowDiamond = growDiamond;
     }
@@ -24,6 +26,7 @@ public:
         _lastCalculatePrice = sellPrice;
         _lastCalculateDirectGrowDiamond = growDiamond;
     }
+    void startSwimAnimation() override {}
 };
 
 // An item as a species class makes it; its own fields say nothing of price.
@@ -33,6 +36,7 @@ public:
         _id = id;
         _itemType = type;
     }
+    void startItemAnimation() override {}
 };
 
 // A new array of the fish, released at the end of the frame.

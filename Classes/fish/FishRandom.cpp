@@ -1,0 +1,13 @@
+#include "fish/FishRandom.h"
+
+#include "engine/Random.h"
+
+namespace FishRandom {
+
+std::uint32_t below(int range) {
+    const std::uint32_t draw = engine::Random::next();
+    if (range < 1) return 0;
+    return draw % static_cast<std::uint32_t>(range);
+}
+
+}  // namespace FishRandom

@@ -1,0 +1,11 @@
+#pragma once
+
+#include <cstdint>
+
+// The fish's random draws: a uniform 32-bit number taken modulo the range.
+namespace FishRandom {
+
+// r mod range; 0 for a range below 1, which has no value to draw.
+std::uint32_t below(int range);
+
+}  // namespace FishRandom

@@ -1,0 +1,14 @@
+#include "item/species/LargeLight.h"
+
+#include "engine/draw/Sprite.h"
+
+LargeLight::LargeLight() {
+    _itemType = 107;
+    _scaleType = 3;
+    _sheetNo = 0;
+    setSprite(engine::Sprite::createWithSpriteFrameName("light_square_edit.png"));
+}
+
+LargeLight::~LargeLight() {
+    setSprite(nullptr);
+}

@@ -1,0 +1,14 @@
+#include "item/species/SpotLightGreenL.h"
+
+#include "engine/draw/Sprite.h"
+
+SpotLightGreenL::SpotLightGreenL() {
+    _itemType = 104;
+    _scaleType = 3;
+    _sheetNo = 0;
+    setSprite(engine::Sprite::createWithSpriteFrameName("light_l_green_edit.png"));
+}
+
+SpotLightGreenL::~SpotLightGreenL() {
+    setSprite(nullptr);
+}

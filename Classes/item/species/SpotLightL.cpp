@@ -1,0 +1,14 @@
+#include "item/species/SpotLightL.h"
+
+#include "engine/draw/Sprite.h"
+
+SpotLightL::SpotLightL() {
+    _itemType = 103;
+    _scaleType = 3;
+    _sheetNo = 0;
+    setSprite(engine::Sprite::createWithSpriteFrameName("light_l_edit.png"));
+}
+
+SpotLightL::~SpotLightL() {
+    setSprite(nullptr);
+}

@@ -1,0 +1,14 @@
+#include "item/species/SpotLightM.h"
+
+#include "engine/draw/Sprite.h"
+
+SpotLightM::SpotLightM() {
+    _itemType = 99;
+    _scaleType = 3;
+    _sheetNo = 0;
+    setSprite(engine::Sprite::createWithSpriteFrameName("light_m_edit.png"));
+}
+
+SpotLightM::~SpotLightM() {
+    setSprite(nullptr);
+}

@@ -1,0 +1,14 @@
+#include "item/species/SpotLightPinkL.h"
+
+#include "engine/draw/Sprite.h"
+
+SpotLightPinkL::SpotLightPinkL() {
+    _itemType = 105;
+    _scaleType = 3;
+    _sheetNo = 0;
+    setSprite(engine::Sprite::createWithSpriteFrameName("light_l_red_edit.png"));
+}
+
+SpotLightPinkL::~SpotLightPinkL() {
+    setSprite(nullptr);
+}

@@ -1,0 +1,14 @@
+#include "item/species/SpotLightS.h"
+
+#include "engine/draw/Sprite.h"
+
+SpotLightS::SpotLightS() {
+    _itemType = 95;
+    _scaleType = 3;
+    _sheetNo = 0;
+    setSprite(engine::Sprite::createWithSpriteFrameName("light_s_edit.png"));
+}
+
+SpotLightS::~SpotLightS() {
+    setSprite(nullptr);
+}

@@ -1,0 +1,14 @@
+#include "item/species/SpotLightYellowL.h"
+
+#include "engine/draw/Sprite.h"
+
+SpotLightYellowL::SpotLightYellowL() {
+    _itemType = 106;
+    _scaleType = 3;
+    _sheetNo = 0;
+    setSprite(engine::Sprite::createWithSpriteFrameName("light_l_yellow_edit.png"));
+}
+
+SpotLightYellowL::~SpotLightYellowL() {
+    setSprite(nullptr);
+}

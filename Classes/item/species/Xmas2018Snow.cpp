@@ -1,0 +1,20 @@
+#include "item/species/Xmas2018Snow.h"
+
+#include "engine/draw/Sprite.h"
+#include "item/ItemFrameAnimation.h"
+
+Xmas2018Snow::Xmas2018Snow() {
+    _itemType = 208;
+    _scaleType = 3;
+    _sheetNo = 0;
+    setSprite(engine::Sprite::createWithSpriteFrameName("f_snow_0.png"));
+}
+
+Xmas2018Snow::~Xmas2018Snow() {
+    setSprite(nullptr);
+}
+
+void Xmas2018Snow::startItemAnimation() {
+    static const int kFrames[] = {0, 1, 2, 3, 4, 5, 6};
+    runLoopingFrameAnimation(getSprite(), "f_snow_%d.png", kFrames, 0.3f);
+}
