@@ -38,6 +38,11 @@ bool findModePlace(ModePlace& place) {
     return place.waterBox && (core->isHome() || place.visited);
 }
 
+// The command's dictionary, or null when there is no aquarium to report on.
+RequestDictionary* modeDictionary(const char* page, ModePlace& place) {
+    return findModePlace(place) ? RequestDictionary::create(page) : nullptr;
+}
+
 int totalExperience() {
     return GameCore::sharedGameCore()->getPlayer()->getTotalExperience();
 }
@@ -89,8 +94,8 @@ bool Server::closeFoodMode(engine::Ref* target, int startExp, JsonHandler callfu
                            RequestHandler offlineSelector, RequestHandler timeoutSelector) {
     if (!_checkOnline(target, offlineSelector)) return false;
     ModePlace place;
-    if (!findModePlace(place)) return false;
-    RequestDictionary* dictionary = RequestDictionary::create("close_food_mode");
+    RequestDictionary* dictionary = modeDictionary("close_food_mode", place);
+    if (!dictionary) return false;
     addStartAndTotalExperience(dictionary, startExp);
     addFriendId(dictionary, place);
     addWaterBoxId(dictionary, place);
@@ -102,8 +107,8 @@ bool Server::closeCleanMode(engine::Ref* target, int startExp, JsonHandler callf
                             RequestHandler offlineSelector, RequestHandler timeoutSelector) {
     if (!_checkOnline(target, offlineSelector)) return false;
     ModePlace place;
-    if (!findModePlace(place)) return false;
-    RequestDictionary* dictionary = RequestDictionary::create("close_clean_mode");
+    RequestDictionary* dictionary = modeDictionary("close_clean_mode", place);
+    if (!dictionary) return false;
     addStartAndTotalExperience(dictionary, startExp);
     addWaterBoxId(dictionary, place);
     addCleaningResult(dictionary, place);
@@ -114,8 +119,8 @@ bool Server::levelupFoodMode(engine::Ref* target, JsonHandler callfuncJson, Erro
                              RequestHandler offlineSelector) {
     if (!_checkOnline(target, offlineSelector)) return false;
     ModePlace place;
-    if (!findModePlace(place)) return false;
-    RequestDictionary* dictionary = RequestDictionary::create("level_up");
+    RequestDictionary* dictionary = modeDictionary("level_up", place);
+    if (!dictionary) return false;
     dictionary->setObject("1", "level_up_type_food");
     dictionary->setObject(formatInt(totalExperience()), "total_experience");
     addFriendId(dictionary, place);
@@ -128,8 +133,8 @@ bool Server::levelupCleanMode(engine::Ref* target, JsonHandler callfuncJson, Err
                               RequestHandler offlineSelector) {
     if (!_checkOnline(target, offlineSelector)) return false;
     ModePlace place;
-    if (!findModePlace(place)) return false;
-    RequestDictionary* dictionary = RequestDictionary::create("level_up");
+    RequestDictionary* dictionary = modeDictionary("level_up", place);
+    if (!dictionary) return false;
     dictionary->setObject("1", "level_up_type_clean");
     dictionary->setObject(formatInt(totalExperience()), "total_experience");
     addWaterBoxId(dictionary, place);
