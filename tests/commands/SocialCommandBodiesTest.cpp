@@ -72,6 +72,8 @@ TEST_F(SocialCommandTest, RewardTakesTheAmountsOfThePackagedRow) {
         if (c.fields) {
             expected.push_back(common("reward", account) + c.fields);
             EXPECT_EQ(receivedBodies(expected.size()), expected);
+            // The answer is handled before the next case looks at the log.
+            EXPECT_TRUE(test_support::stepFramesUntil([&] { return !log.empty(); })) << "answer handled";
         } else {
             test_support::stepFrame();
             EXPECT_TRUE(log.empty()) << "nothing shown";
@@ -113,6 +115,8 @@ TEST_F(SocialCommandTest, RewardWithAnotherChallengeList) {
         if (c.fields) {
             expected.push_back(common("reward", account) + c.fields);
             EXPECT_EQ(receivedBodies(expected.size()), expected);
+            // The answer is handled before the next case looks at the log.
+            EXPECT_TRUE(test_support::stepFramesUntil([&] { return !log.empty(); })) << "answer handled";
         } else {
             test_support::stepFrame();
             EXPECT_TRUE(log.empty());
