@@ -247,6 +247,28 @@ protected:
     void _buildFishWindow();
     float _scaleOf(SCALE_TYPE scaleType) const;
 
+    // --- swimming: the leg every swimmer ends with (FishSwimming.cpp)
+    // Turns toward the target and glides there at the swim speed (tag 2);
+    // arriving ends the leg in _moved.
+    void _swimLegTo(const engine::Vec2& target);
+    // A new depth, −100 to −10, for the sprite and a gold fish's sparkle.
+    void _setRandomVertexZ();
+    // A random x of the swim area, moveMinX to moveMaxX.
+    int _randomSwimX() const;
+
+    // --- the species families with their own leg (FishOwnSwimming.cpp)
+    // How a sometimes-bottom swimmer chooses between the sand and a free leg.
+    enum SometimesBottomVariant { kSometimesBottomThirds, kSometimesBottomHalves, kSometimesBottomFifths,
+                                  kSometimesBottomSevenths };
+    // A leg to a random point of the sand band (bottom walkers).
+    void _moveOnTheSand();
+    // The start point of a bottom walker, on the sand.
+    void _setRandomPositionOnTheSand();
+    // Before each leg: the sand or a free leg, by the variant's odds.
+    void _moveSometimesBottom(SometimesBottomVariant variant);
+    // A leg across the whole tank, out of sight at the far side (edge crossers).
+    void _moveAcrossTheTank();
+
     int _moveMinX = 0;
     int _moveMaxX = 0;
     int _goldEffectSize = 0;

@@ -4,10 +4,12 @@
 
 namespace FishRandom {
 
+std::uint32_t draw() { return engine::Random::next(); }
+
 std::uint32_t below(int range) {
-    const std::uint32_t draw = engine::Random::next();
+    const std::uint32_t r = draw();
     if (range < 1) return 0;
-    return draw % static_cast<std::uint32_t>(range);
+    return r % static_cast<std::uint32_t>(range);
 }
 
 }  // namespace FishRandom

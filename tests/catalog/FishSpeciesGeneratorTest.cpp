@@ -58,16 +58,26 @@ TEST_F(FishSpeciesGeneratorTest, ClassesAreTheGeneratorsOutput) {
               readFile(repo / "Classes/fish/FishSpeciesConstructors.cpp"));
 }
 
-TEST_F(FishSpeciesGeneratorTest, ATableWhoseCountsDoNotHoldIsRefused) {
-    std::string text = readFile(table);
-    const std::string rule = "\"n r sr\": 22";
-    const std::size_t at = text.find(rule);
-    ASSERT_NE(at, std::string::npos);
-    text.replace(at, rule.size(), "\"n r sr\": 21");
-    const fs::path broken = out / "broken.json";
-    std::ofstream(broken) << text;
-    EXPECT_NE(run(generator, "'" + broken.string() + "' '" + out.string() + "'"), 0);
-    EXPECT_FALSE(fs::exists(out / "species")) << "nothing is written";
+TEST_F(FishSpeciesGeneratorTest, ABrokenTableIsRefused) {
+    struct Case {
+        const char* name;
+        std::string rule, broken;
+    };
+    const Case cases[] = {
+        {"counts that do not hold", "\"n r sr\": 22", "\"n r sr\": 21"},
+        {"an unknown way of moving", "\"movement\": \"edge crosser\"", "\"movement\": \"hovering\""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::string text = readFile(table);
+        const std::size_t at = text.find(c.rule);
+        ASSERT_NE(at, std::string::npos);
+        text.replace(at, c.rule.size(), c.broken);
+        const fs::path broken = out / "broken.json";
+        std::ofstream(broken) << text;
+        EXPECT_NE(run(generator, "'" + broken.string() + "' '" + out.string() + "'"), 0);
+        EXPECT_FALSE(fs::exists(out / "species")) << "nothing is written";
+    }
 }
 
 TEST_F(FishSpeciesGeneratorTest, FishSheetsAreThePlaceholderScriptsOutput) {

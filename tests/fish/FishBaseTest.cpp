@@ -2,6 +2,8 @@
 // window, the display sizes, the species sets, the edit-mode highlight and
 // undo, pause and resume, the gold sparkle, hiding and removing, and what a
 // released fish leaves behind.
+#include <cmath>
+
 #include "FishFixture.h"
 #include "Util/ProgressBar.h"
 #include "Util/TToggleSprite.h"
@@ -62,7 +64,14 @@ TEST_F(FishBaseTest, BoundsAndStartPointFollowTheSpriteAndTheWindow) {
         EXPECT_FLOAT_EQ(fish->getMoveMinY(), static_cast<float>(static_cast<int>(content.height * 0.5f)));
         EXPECT_FLOAT_EQ(fish->getMoveMaxY(), static_cast<float>(static_cast<int>(640.f - content.height * 0.5f)));
         const float y = c.onTheBottom ? fish->getMoveMinY() : 320.f;
-        EXPECT_EQ(fish->getSprite()->getPosition(), engine::Vec2(480.f, y));
+        const engine::Vec2 at = fish->getSprite()->getPosition();
+        EXPECT_EQ(at.y, y);
+        // The garden eel then steps aside from the centre, by less than 400.
+        if (fish->isHoldType()) {
+            EXPECT_LT(std::abs(at.x - 480.f), 400.f);
+        } else {
+            EXPECT_EQ(at.x, 480.f);
+        }
         // The food-mode gauge is made around the start point and stays hidden.
         ASSERT_NE(fish->getHungryBarNode(), nullptr);
         EXPECT_FALSE(fish->getHungryBarNode()->isVisible());

@@ -17,3 +17,11 @@ void Benigonbe::startSwimAnimation() {
     static const int kFrames[] = {0, 1, 2, 3};
     _runSwimAnimation(kFrames, 4, 0.3f);
 }
+
+void Benigonbe::move() {
+    _moveOnTheSand();
+}
+
+void Benigonbe::setRandomPosition() {
+    _setRandomPositionOnTheSand();
+}

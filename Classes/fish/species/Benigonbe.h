@@ -11,4 +11,6 @@ public:
     Benigonbe();
     ~Benigonbe() override;
     void startSwimAnimation() override;
+    void move() override;
+    void setRandomPosition() override;
 };

@@ -18,3 +18,11 @@ void Benishibori::startSwimAnimation() {
     static const int kFrames[] = {0, 1, 2, 1};
     _runSwimAnimation(kFrames, 4, 0.7f);
 }
+
+void Benishibori::move() {
+    _moveOnTheSand();
+}
+
+void Benishibori::setRandomPosition() {
+    _setRandomPositionOnTheSand();
+}

@@ -11,4 +11,6 @@ public:
     explicit Benishibori(FISH_RANK rank);
     ~Benishibori() override;
     void startSwimAnimation() override;
+    void move() override;
+    void setRandomPosition() override;
 };

@@ -11,6 +11,16 @@ public:
     explicit ChinAnago(FISH_RANK rank);
     ~ChinAnago() override;
     void startSwimAnimation() override;
+    // The eel's place, its show and its reset are in fish/GardenEel.cpp.
+    bool init() override;
+    void setRandomPosition() override;
+    // Never swims.
+    void move() override;
+    // Ends a running breeding show at once.
+    void stopSwim() override;
+    // The breeding show: sinks, reappears beside the point, rises.
+    void specialPairBoxExecute(bool flip, const engine::Vec2& point, engine::FiniteTimeAction* callback) override;
+    void _unlockAnimation();
 
 protected:
     // While the breeding show runs, the idle animation stays off.

@@ -18,3 +18,11 @@ void CorydorasPanda::startSwimAnimation() {
     static const int kFrames[] = {0, 1, 2, 3};
     _runSwimAnimation(kFrames, 4, 0.2f);
 }
+
+void CorydorasPanda::move() {
+    _moveOnTheSand();
+}
+
+void CorydorasPanda::setRandomPosition() {
+    _setRandomPositionOnTheSand();
+}

@@ -11,4 +11,6 @@ public:
     explicit CorydorasPanda(FISH_KIND_TYPE kindType);
     ~CorydorasPanda() override;
     void startSwimAnimation() override;
+    void move() override;
+    void setRandomPosition() override;
 };

@@ -18,3 +18,11 @@ void Crab::startSwimAnimation() {
     static const int kFrames[] = {0, 1, 2, 3, 4};
     _runSwimAnimation(kFrames, 5, 0.3f);
 }
+
+void Crab::move() {
+    _moveOnTheSand();
+}
+
+void Crab::setRandomPosition() {
+    _setRandomPositionOnTheSand();
+}

@@ -11,4 +11,6 @@ public:
     explicit Crab(FISH_RANK rank);
     ~Crab() override;
     void startSwimAnimation() override;
+    void move() override;
+    void setRandomPosition() override;
 };

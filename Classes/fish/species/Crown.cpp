@@ -17,3 +17,11 @@ void Crown::startSwimAnimation() {
     static const int kFrames[] = {0, 1, 2, 3};
     _runSwimAnimation(kFrames, 4, 0.2f);
 }
+
+void Crown::move() {
+    _moveOnTheSand();
+}
+
+void Crown::setRandomPosition() {
+    _setRandomPositionOnTheSand();
+}

@@ -11,4 +11,6 @@ public:
     Crown();
     ~Crown() override;
     void startSwimAnimation() override;
+    void move() override;
+    void setRandomPosition() override;
 };

@@ -17,3 +17,7 @@ void DogShark::startSwimAnimation() {
     static const int kFrames[] = {0, 1, 2, 3};
     _runSwimAnimation(kFrames, 4, 0.4f);
 }
+
+void DogShark::move() {
+    _moveSometimesBottom(kSometimesBottomThirds);
+}

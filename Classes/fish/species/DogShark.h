@@ -11,4 +11,5 @@ public:
     DogShark();
     ~DogShark() override;
     void startSwimAnimation() override;
+    void move() override;
 };

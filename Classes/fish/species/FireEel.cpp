@@ -18,3 +18,7 @@ void FireEel::startSwimAnimation() {
     static const int kFrames[] = {0, 1, 2, 3};
     _runSwimAnimation(kFrames, 4, 0.4f);
 }
+
+void FireEel::move() {
+    _moveSometimesBottom(kSometimesBottomThirds);
+}

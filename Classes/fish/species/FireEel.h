@@ -11,4 +11,5 @@ public:
     explicit FireEel(FISH_RANK rank);
     ~FireEel() override;
     void startSwimAnimation() override;
+    void move() override;
 };

@@ -18,3 +18,11 @@ void FrogAnkou::startSwimAnimation() {
     static const int kFrames[] = {0, 1, 2, 3};
     _runSwimAnimation(kFrames, 4, 0.6f);
 }
+
+void FrogAnkou::move() {
+    _moveOnTheSand();
+}
+
+void FrogAnkou::setRandomPosition() {
+    _setRandomPositionOnTheSand();
+}

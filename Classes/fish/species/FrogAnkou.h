@@ -11,4 +11,6 @@ public:
     explicit FrogAnkou(FISH_RANK rank);
     ~FrogAnkou() override;
     void startSwimAnimation() override;
+    void move() override;
+    void setRandomPosition() override;
 };

@@ -17,3 +17,11 @@ void GoldenSnail::startSwimAnimation() {
     static const int kFrames[] = {0, 1, 2, 1};
     _runSwimAnimation(kFrames, 4, 0.3f);
 }
+
+void GoldenSnail::move() {
+    _moveOnTheSand();
+}
+
+void GoldenSnail::setRandomPosition() {
+    _setRandomPositionOnTheSand();
+}

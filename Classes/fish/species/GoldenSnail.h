@@ -11,4 +11,6 @@ public:
     GoldenSnail();
     ~GoldenSnail() override;
     void startSwimAnimation() override;
+    void move() override;
+    void setRandomPosition() override;
 };

@@ -18,3 +18,7 @@ void GomafuUmiushi::startSwimAnimation() {
     static const int kFrames[] = {0, 1, 2, 1};
     _runSwimAnimation(kFrames, 4, 0.3f);
 }
+
+void GomafuUmiushi::move() {
+    _moveSometimesBottom(kSometimesBottomThirds);
+}

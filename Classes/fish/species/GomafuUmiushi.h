@@ -11,4 +11,5 @@ public:
     explicit GomafuUmiushi(FISH_RANK rank);
     ~GomafuUmiushi() override;
     void startSwimAnimation() override;
+    void move() override;
 };

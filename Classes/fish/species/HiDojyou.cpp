@@ -18,3 +18,11 @@ void HiDojyou::startSwimAnimation() {
     static const int kFrames[] = {0, 1, 2, 3};
     _runSwimAnimation(kFrames, 4, 0.2f);
 }
+
+void HiDojyou::move() {
+    _moveOnTheSand();
+}
+
+void HiDojyou::setRandomPosition() {
+    _setRandomPositionOnTheSand();
+}

@@ -11,4 +11,6 @@ public:
     explicit HiDojyou(FISH_RANK rank);
     ~HiDojyou() override;
     void startSwimAnimation() override;
+    void move() override;
+    void setRandomPosition() override;
 };

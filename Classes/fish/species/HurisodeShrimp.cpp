@@ -18,3 +18,11 @@ void HurisodeShrimp::startSwimAnimation() {
     static const int kFrames[] = {0, 1, 2, 3};
     _runSwimAnimation(kFrames, 4, 0.3f);
 }
+
+void HurisodeShrimp::move() {
+    _moveOnTheSand();
+}
+
+void HurisodeShrimp::setRandomPosition() {
+    _setRandomPositionOnTheSand();
+}

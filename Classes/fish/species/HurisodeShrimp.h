@@ -11,4 +11,6 @@ public:
     explicit HurisodeShrimp(FISH_RANK rank);
     ~HurisodeShrimp() override;
     void startSwimAnimation() override;
+    void move() override;
+    void setRandomPosition() override;
 };

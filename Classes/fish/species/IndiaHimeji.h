@@ -11,4 +11,5 @@ public:
     IndiaHimeji();
     ~IndiaHimeji() override;
     void startSwimAnimation() override;
+    void move() override;
 };

@@ -18,3 +18,11 @@ void JewelKasago::startSwimAnimation() {
     static const int kFrames[] = {0, 1, 2, 3};
     _runSwimAnimation(kFrames, 4, 0.5f);
 }
+
+void JewelKasago::move() {
+    _moveOnTheSand();
+}
+
+void JewelKasago::setRandomPosition() {
+    _setRandomPositionOnTheSand();
+}

@@ -11,4 +11,6 @@ public:
     explicit JewelKasago(FISH_RANK rank);
     ~JewelKasago() override;
     void startSwimAnimation() override;
+    void move() override;
+    void setRandomPosition() override;
 };

@@ -17,3 +17,7 @@ void Jinbei::startSwimAnimation() {
     static const int kFrames[] = {0, 1, 2, 3, 1};
     _runSwimAnimation(kFrames, 5, 0.2f);
 }
+
+void Jinbei::move() {
+    _moveAcrossTheTank();
+}

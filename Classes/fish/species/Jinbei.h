@@ -11,4 +11,5 @@ public:
     Jinbei();
     ~Jinbei() override;
     void startSwimAnimation() override;
+    void move() override;
 };

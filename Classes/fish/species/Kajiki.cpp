@@ -17,3 +17,7 @@ void Kajiki::startSwimAnimation() {
     static const int kFrames[] = {0, 1, 2, 3};
     _runSwimAnimation(kFrames, 4, 0.15f);
 }
+
+void Kajiki::move() {
+    _moveAcrossTheTank();
+}

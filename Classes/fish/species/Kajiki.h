@@ -11,4 +11,5 @@ public:
     Kajiki();
     ~Kajiki() override;
     void startSwimAnimation() override;
+    void move() override;
 };

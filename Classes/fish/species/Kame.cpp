@@ -18,3 +18,7 @@ void Kame::startSwimAnimation() {
     static const int kFrames[] = {0, 1, 2};
     _runSwimAnimation(kFrames, 3, 0.2f);
 }
+
+void Kame::move() {
+    _moveSometimesBottom(kSometimesBottomThirds);
+}

@@ -11,4 +11,5 @@ public:
     explicit Kame(FISH_KIND_TYPE kindType);
     ~Kame() override;
     void startSwimAnimation() override;
+    void move() override;
 };

@@ -17,3 +17,7 @@ void Kihada::startSwimAnimation() {
     static const int kFrames[] = {0, 1, 2, 3, 1};
     _runSwimAnimation(kFrames, 5, 0.15f);
 }
+
+void Kihada::move() {
+    _moveAcrossTheTank();
+}

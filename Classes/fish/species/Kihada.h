@@ -11,4 +11,5 @@ public:
     Kihada();
     ~Kihada() override;
     void startSwimAnimation() override;
+    void move() override;
 };

@@ -17,3 +17,11 @@ void KonpeiUmiushi::startSwimAnimation() {
     static const int kFrames[] = {0, 1, 2, 3};
     _runSwimAnimation(kFrames, 4, 0.3f);
 }
+
+void KonpeiUmiushi::move() {
+    _moveOnTheSand();
+}
+
+void KonpeiUmiushi::setRandomPosition() {
+    _setRandomPositionOnTheSand();
+}

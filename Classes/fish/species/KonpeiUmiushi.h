@@ -11,4 +11,6 @@ public:
     KonpeiUmiushi();
     ~KonpeiUmiushi() override;
     void startSwimAnimation() override;
+    void move() override;
+    void setRandomPosition() override;
 };

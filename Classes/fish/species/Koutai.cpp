@@ -17,3 +17,7 @@ void Koutai::startSwimAnimation() {
     static const int kFrames[] = {0, 1, 2, 3};
     _runSwimAnimation(kFrames, 4, 0.2f);
 }
+
+void Koutai::move() {
+    _moveSometimesBottom(kSometimesBottomSevenths);
+}

@@ -11,4 +11,5 @@ public:
     Koutai();
     ~Koutai() override;
     void startSwimAnimation() override;
+    void move() override;
 };

@@ -19,3 +19,11 @@ void Lobster::startSwimAnimation() {
     static const int kFrames[] = {0, 1, 2, 3};
     _runSwimAnimation(kFrames, 4, 0.3f);
 }
+
+void Lobster::move() {
+    _moveOnTheSand();
+}
+
+void Lobster::setRandomPosition() {
+    _setRandomPositionOnTheSand();
+}

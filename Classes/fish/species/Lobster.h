@@ -11,4 +11,6 @@ public:
     Lobster(FISH_KIND_TYPE kindType, FISH_RANK rank);
     ~Lobster() override;
     void startSwimAnimation() override;
+    void move() override;
+    void setRandomPosition() override;
 };

@@ -18,3 +18,7 @@ void MizoreUmiushi::startSwimAnimation() {
     static const int kFrames[] = {0, 1, 2, 1};
     _runSwimAnimation(kFrames, 4, 0.3f);
 }
+
+void MizoreUmiushi::move() {
+    _moveSometimesBottom(kSometimesBottomThirds);
+}

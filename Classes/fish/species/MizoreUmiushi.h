@@ -11,4 +11,5 @@ public:
     explicit MizoreUmiushi(FISH_RANK rank);
     ~MizoreUmiushi() override;
     void startSwimAnimation() override;
+    void move() override;
 };

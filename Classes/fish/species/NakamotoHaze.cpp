@@ -18,3 +18,11 @@ void NakamotoHaze::startSwimAnimation() {
     static const int kFrames[] = {0, 1, 2, 3};
     _runSwimAnimation(kFrames, 4, 0.3f);
 }
+
+void NakamotoHaze::move() {
+    _moveOnTheSand();
+}
+
+void NakamotoHaze::setRandomPosition() {
+    _setRandomPositionOnTheSand();
+}

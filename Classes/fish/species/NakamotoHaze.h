@@ -11,4 +11,6 @@ public:
     explicit NakamotoHaze(FISH_RANK rank);
     ~NakamotoHaze() override;
     void startSwimAnimation() override;
+    void move() override;
+    void setRandomPosition() override;
 };

@@ -17,3 +17,11 @@ void RedImori::startSwimAnimation() {
     static const int kFrames[] = {0, 1, 2, 3};
     _runSwimAnimation(kFrames, 4, 0.2f);
 }
+
+void RedImori::move() {
+    _moveOnTheSand();
+}
+
+void RedImori::setRandomPosition() {
+    _setRandomPositionOnTheSand();
+}

@@ -11,4 +11,6 @@ public:
     RedImori();
     ~RedImori() override;
     void startSwimAnimation() override;
+    void move() override;
+    void setRandomPosition() override;
 };

@@ -17,3 +17,11 @@ void ShiratamaUmiushi::startSwimAnimation() {
     static const int kFrames[] = {0, 1, 0, 2};
     _runSwimAnimation(kFrames, 4, 0.3f);
 }
+
+void ShiratamaUmiushi::move() {
+    _moveOnTheSand();
+}
+
+void ShiratamaUmiushi::setRandomPosition() {
+    _setRandomPositionOnTheSand();
+}

@@ -11,4 +11,6 @@ public:
     ShiratamaUmiushi();
     ~ShiratamaUmiushi() override;
     void startSwimAnimation() override;
+    void move() override;
+    void setRandomPosition() override;
 };

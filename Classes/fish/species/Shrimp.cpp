@@ -19,3 +19,7 @@ void Shrimp::startSwimAnimation() {
     static const int kFrames[] = {0, 1, 2, 3, 4};
     _runSwimAnimation(kFrames, 5, 0.2f);
 }
+
+void Shrimp::move() {
+    _moveSometimesBottom(kSometimesBottomHalves);
+}

@@ -11,4 +11,5 @@ public:
     Shrimp(FISH_KIND_TYPE kindType, FISH_RANK rank);
     ~Shrimp() override;
     void startSwimAnimation() override;
+    void move() override;
 };

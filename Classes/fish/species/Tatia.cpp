@@ -18,3 +18,7 @@ void Tatia::startSwimAnimation() {
     static const int kFrames[] = {0, 1, 2, 3};
     _runSwimAnimation(kFrames, 4, 0.2f);
 }
+
+void Tatia::move() {
+    _moveSometimesBottom(kSometimesBottomThirds);
+}

@@ -11,4 +11,5 @@ public:
     explicit Tatia(FISH_RANK rank);
     ~Tatia() override;
     void startSwimAnimation() override;
+    void move() override;
 };

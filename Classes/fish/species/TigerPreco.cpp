@@ -18,3 +18,11 @@ void TigerPreco::startSwimAnimation() {
     static const int kFrames[] = {0, 1, 2, 3};
     _runSwimAnimation(kFrames, 4, 0.3f);
 }
+
+void TigerPreco::move() {
+    _moveOnTheSand();
+}
+
+void TigerPreco::setRandomPosition() {
+    _setRandomPositionOnTheSand();
+}

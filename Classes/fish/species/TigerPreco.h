@@ -11,4 +11,6 @@ public:
     explicit TigerPreco(FISH_KIND_TYPE kindType);
     ~TigerPreco() override;
     void startSwimAnimation() override;
+    void move() override;
+    void setRandomPosition() override;
 };

@@ -18,3 +18,11 @@ void UdefuriUmiushi::startSwimAnimation() {
     static const int kFrames[] = {0, 1, 2};
     _runSwimAnimation(kFrames, 3, 0.6f);
 }
+
+void UdefuriUmiushi::move() {
+    _moveOnTheSand();
+}
+
+void UdefuriUmiushi::setRandomPosition() {
+    _setRandomPositionOnTheSand();
+}

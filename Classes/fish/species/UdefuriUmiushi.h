@@ -11,4 +11,6 @@ public:
     explicit UdefuriUmiushi(FISH_RANK rank);
     ~UdefuriUmiushi() override;
     void startSwimAnimation() override;
+    void move() override;
+    void setRandomPosition() override;
 };

@@ -18,3 +18,7 @@ void Umiushi::startSwimAnimation() {
     static const int kFrames[] = {0, 1, 0, 2};
     _runSwimAnimation(kFrames, 4, 0.6f);
 }
+
+void Umiushi::move() {
+    _moveSometimesBottom(kSometimesBottomThirds);
+}

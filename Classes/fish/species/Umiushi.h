@@ -11,4 +11,5 @@ public:
     explicit Umiushi(FISH_RANK rank);
     ~Umiushi() override;
     void startSwimAnimation() override;
+    void move() override;
 };

@@ -17,3 +17,11 @@ void Yadokari::startSwimAnimation() {
     static const int kFrames[] = {0, 1, 2, 3};
     _runSwimAnimation(kFrames, 4, 0.2f);
 }
+
+void Yadokari::move() {
+    _moveOnTheSand();
+}
+
+void Yadokari::setRandomPosition() {
+    _setRandomPositionOnTheSand();
+}

@@ -11,4 +11,6 @@ public:
     Yadokari();
     ~Yadokari() override;
     void startSwimAnimation() override;
+    void move() override;
+    void setRandomPosition() override;
 };

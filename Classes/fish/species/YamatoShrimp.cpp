@@ -18,3 +18,7 @@ void YamatoShrimp::startSwimAnimation() {
     static const int kFrames[] = {0, 1, 2, 3, 4};
     _runSwimAnimation(kFrames, 5, 0.2f);
 }
+
+void YamatoShrimp::move() {
+    _moveSometimesBottom(kSometimesBottomHalves);
+}

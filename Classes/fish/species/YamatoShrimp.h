@@ -11,4 +11,5 @@ public:
     explicit YamatoShrimp(FISH_KIND_TYPE kindType);
     ~YamatoShrimp() override;
     void startSwimAnimation() override;
+    void move() override;
 };

@@ -17,3 +17,11 @@ void ZebraPreco::startSwimAnimation() {
     static const int kFrames[] = {0, 1, 2, 3};
     _runSwimAnimation(kFrames, 4, 0.3f);
 }
+
+void ZebraPreco::move() {
+    _moveOnTheSand();
+}
+
+void ZebraPreco::setRandomPosition() {
+    _setRandomPositionOnTheSand();
+}

@@ -11,4 +11,6 @@ public:
     ZebraPreco();
     ~ZebraPreco() override;
     void startSwimAnimation() override;
+    void move() override;
+    void setRandomPosition() override;
 };
