@@ -7,7 +7,9 @@ that names exactly the frames the type's species shows: its first frame, the
 frames of its animation, and the frames its own behaviour shows (from
 tools/item_species/item_species.json). Every frame has a colour of its own and
 the item's type number drawn in it. HD and SD art (SD frames half the HD size),
-under images/common/<art>/item.
+under images/common/<art>/item. Beside them, under images/common/<art>, the
+beam sheet "sheet_light_type" with the lights' white and colour beams, each
+beam filled with its light's colour.
 
 Usage: tools/make_item_placeholders.py [resource folder]   (default: Resources)
 """
@@ -33,6 +35,12 @@ SEED = 20261226
 FULL_HEIGHT = (960, 266)  # stretched to 2.4 times its height in the tank
 SIZES = {208: FULL_HEIGHT, 246: FULL_HEIGHT, 236: (600, 300)}
 LAMP = (64, 48)
+BEAM_SHEET = "sheet_light_type"
+BEAM_HEIGHT = 320
+# HD beam widths by the frame's stem.
+BEAM_WIDTHS = {"light_s": 96, "light_m": 144, "light_l": 192, "light_square": 320}
+BEAM_COLOURS = {"green": (60, 200, 90), "red": (230, 70, 90), "yellow": (240, 220, 60)}
+WHITE_BEAM = (250, 250, 250)
 
 
 def sheet_keys():
@@ -119,6 +127,32 @@ def draw_sheet(width, height, placed, number):
     return [bytes(row) for row in rows]
 
 
+def beam_frames(species):
+    """The beam frames of the lights, each once: (name, w, h, colour)."""
+    frames = {}
+    for s in species:
+        for key in ("beam", "color_beam"):
+            name = s.get(key)
+            if not name or name in frames:
+                continue
+            stem = name[:-len(".png")]
+            size = next(k for k in sorted(BEAM_WIDTHS, key=len, reverse=True) if stem.startswith(k))
+            colour = BEAM_COLOURS.get(stem[len(size) + 1:], WHITE_BEAM) if stem != size else WHITE_BEAM
+            frames[name] = (name, BEAM_WIDTHS[size], BEAM_HEIGHT, colour)
+    return list(frames.values())
+
+
+def write_beam_sheet(target, frames, divisor):
+    picture = BEAM_SHEET + ".png"
+    _, height, placed = pack(frames, divisor)
+    width = max(x + w for _, x, _, w, _, _ in placed) + PADDING
+    rows = [bytearray(width * 4) for _ in range(height)]
+    for _, fx, fy, w, h, rgb in placed:
+        fill(rows, fx, fy, fx + w, fy + h, rgb + (255,))
+    write(os.path.join(target, picture), png_bytes(width, height, [bytes(row) for row in rows]))
+    write(os.path.join(target, BEAM_SHEET + ".plist"), sheet_plist(picture, width, height, placed))
+
+
 def main():
     root = sys.argv[1] if len(sys.argv) > 1 else os.path.join(REPO, "Resources")
     with open(SPECIES, encoding="utf-8") as f:
@@ -141,6 +175,7 @@ def main():
             width = max(x + w for _, x, _, w, _, _ in placed) + PADDING
             write(os.path.join(target, picture), png_bytes(width, height, draw_sheet(width, height, placed, number)))
             write(os.path.join(target, "sheet_item_%s.plist" % key), sheet_plist(picture, width, height, placed))
+        write_beam_sheet(os.path.dirname(target), beam_frames(species), divisor)
 
 
 if __name__ == "__main__":

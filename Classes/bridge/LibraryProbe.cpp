@@ -12,6 +12,8 @@
 #include "engine/Director.h"
 #include "engine/GLView.h"
 #include "engine/Scene.h"
+#include "engine/resources/Image.h"
+#include "engine/resources/ImageFile.h"
 #include "engine/resources/PlistValue.h"
 #include "engine/resources/PropertyList.h"
 #include "engine/resources/UserDefault.h"
@@ -87,6 +89,14 @@ extern "C" JNIEXPORT jstring JNICALL Java_jp_dovu_desktop_LibraryProbe_records(J
         }
     }
     return dovunative::newJavaString(env, lines);
+}
+
+// A picture of the screen as it stands, saved at the host's path (PNG or JPEG by the extension).
+extern "C" JNIEXPORT jboolean JNICALL Java_jp_dovu_desktop_LibraryProbe_savePicture(JNIEnv* env, jclass, jstring path) {
+    const std::string file = dovunative::javaStringToUtf8(env, path);
+    engine::Image picture;
+    if (file.empty() || !engine::Director::getInstance()->renderPicture(&picture)) return JNI_FALSE;
+    return engine::saveImageFile(picture, file) ? JNI_TRUE : JNI_FALSE;
 }
 
 extern "C" JNIEXPORT jboolean JNICALL Java_jp_dovu_desktop_LibraryProbe_isPaused(JNIEnv*, jclass) {

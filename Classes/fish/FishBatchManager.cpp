@@ -1,5 +1,7 @@
 #include "fish/FishBatchManager.h"
 
+#include <string>
+
 #include "engine/Array.h"
 #include "engine/draw/SpriteBatchNode.h"
 #include "fish/FishBatch.h"
@@ -20,11 +22,9 @@ FishBatchManager::FishBatchManager() : _fishBatchs(engine::Array::create()) { _f
 FishBatchManager::~FishBatchManager() { _fishBatchs->release(); }
 
 int FishBatchManager::_indexOf(Fish::FISH_TYPE type, Fish::FISH_RANK rank, Fish::FISH_KIND_TYPE kind) const {
-    const FishVariant wanted = FishSpriteFrameManager::getEffectiveVariant(type, rank, kind);
     for (unsigned index = 0; index < _fishBatchs->count(); ++index) {
         const auto* batch = static_cast<const FishBatch*>(_fishBatchs->objectAtIndex(index));
-        if (FishSpriteFrameManager::getEffectiveVariant(batch->getType(), batch->getRank(), batch->getKindType()) ==
-            wanted) {
+        if (batch->getType() == type && batch->getRank() == rank && batch->getKindType() == kind) {
             return static_cast<int>(index);
         }
     }
@@ -40,10 +40,9 @@ engine::SpriteBatchNode* FishBatchManager::getBatchNode(Fish::FISH_TYPE type, Fi
 
 engine::SpriteBatchNode* FishBatchManager::createBatchNode(Fish::FISH_TYPE type, Fish::FISH_RANK rank,
                                                            Fish::FISH_KIND_TYPE kind) {
-    if (!*FishSpriteFrameManager::getPngName(type, rank, kind)) return nullptr;
-    engine::SpriteBatchNode* node =
-        engine::SpriteBatchNode::create(FishSpriteFrameManager::getSpriteSheetPng(type, rank, kind), kBatchCapacity);
-    if (!node) return nullptr;
+    const std::string picture = FishSpriteFrameManager::getSpriteSheetPng(type, rank, kind);
+    engine::SpriteBatchNode* node = picture.empty() ? nullptr : engine::SpriteBatchNode::create(picture, kBatchCapacity);
+    // Recorded even without a node, so that the layer's removal finds it.
     _fishBatchs->addObject(FishBatch::create(type, rank, kind, node));
     return node;
 }

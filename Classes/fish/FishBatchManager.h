@@ -8,9 +8,10 @@ class Array;
 class SpriteBatchNode;
 }  // namespace engine
 
-// The aquarium layer's batch nodes, one per fish sheet: the sprites of every
-// fish drawn from one sheet go into its node. Triples that are drawn from the
-// same sheet (a rank or kind the species lacks) share the node.
+// The aquarium layer's batch nodes, one per species, rank and kind: the
+// sprites of every fish of the triple go into its node. Triples drawn from one
+// sheet (a rank or kind the species lacks) still get nodes of their own, so
+// that taking one triple's node away leaves the other's fish on screen.
 class FishBatchManager : public engine::Ref {
 public:
     static FishBatchManager* create();
@@ -18,13 +19,13 @@ public:
 
     virtual engine::Array* getFishBatchs() const { return _fishBatchs; }
 
-    // The node of the first record drawn from the triple's sheet, or null.
+    // The node of the first record of exactly this triple, or null.
     engine::SpriteBatchNode* getBatchNode(Fish::FISH_TYPE type, Fish::FISH_RANK rank, Fish::FISH_KIND_TYPE kind) const;
     // A new node on the sheet's picture (room for 100 sprites), recorded and
-    // returned, not added to a parent. Null, and nothing recorded, when the
-    // picture cannot be read. Callers ask getBatchNode first.
+    // returned, not added to a parent. When the picture cannot be read the
+    // record holds no node and null is returned. Callers ask getBatchNode first.
     engine::SpriteBatchNode* createBatchNode(Fish::FISH_TYPE type, Fish::FISH_RANK rank, Fish::FISH_KIND_TYPE kind);
-    // Forgets the first record drawn from the triple's sheet; the caller
+    // Forgets the first record of exactly this triple; the caller
     // takes the node out of its parent first.
     void removeBatchNode(Fish::FISH_TYPE type, Fish::FISH_RANK rank, Fish::FISH_KIND_TYPE kind);
     void removeBatchNodeAll();

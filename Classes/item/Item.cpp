@@ -115,18 +115,26 @@ void Item::reloadFocusVertexZ() {
 }
 
 void Item::memory() {
+    if (_sprite) rememberPlacement(_sprite->getScale(), _sprite->getVertexZ());
+}
+
+void Item::rememberPlacement(float scale, float vertexZ) {
     if (!_sprite) return;
     _memoryPoint = _sprite->getPosition();
-    _memoryScale = _sprite->getScale();
-    _memoryVertexZ = _sprite->getVertexZ();
+    _memoryScale = scale;
+    _memoryVertexZ = vertexZ;
 }
 
 void Item::rollback() {
+    rollbackToScale(_memoryScale, _memoryScale);
+}
+
+void Item::rollbackToScale(float scaleX, float scaleY) {
     if (!_sprite) return;
     _ingRollback = true;
     _sprite->runAction(engine::Sequence::create(
         engine::Spawn::create(engine::MoveTo::create(kRollbackSeconds, _memoryPoint),
-                              engine::ScaleTo::create(kRollbackSeconds, _memoryScale)),
+                              engine::ScaleTo::create(kRollbackSeconds, scaleX, scaleY)),
         engine::CallFuncN::create(this, callfuncN_sel(Item::_callfuncN_selector_finishedRollback))));
 }
 

@@ -113,6 +113,11 @@ public:
 protected:
     // Makes the highlight from the frame and puts it over the sprite.
     void addFocusHighlight(engine::Sprite* highlight);
+    // Remembers the sprite's position with the given scale and depth.
+    void rememberPlacement(float scale, float vertexZ);
+    // The rollback to the remembered position and depth, scaling the sprite
+    // to (scaleX, scaleY).
+    void rollbackToScale(float scaleX, float scaleY);
 
     engine::Sprite* _sprite = nullptr;  // retained
     int _id = 0;

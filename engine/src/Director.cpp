@@ -192,6 +192,7 @@ void Director::end() { _ended = true; }
 void Director::drawScene() {
     if (_nextScene) setNextScene();
     if (_runningScene) _runningScene->visit();
+    if (_notificationNode) _notificationNode->visit();
     ++_totalFrames;
 }
 
@@ -212,8 +213,11 @@ void Director::mainLoop(float dt) {
     AutoreleasePool::getInstance()->clear();
 }
 
+void Director::setNotificationNode(Node* node) { assignRetained(_notificationNode, node); }
+
 void Director::resetForTests() {
     purge();
+    releaseAndClear(_notificationNode);
     _scheduler->unscheduleAll();
     _actionManager->removeAllActions();
     NotificationCenter::getInstance()->removeEveryObserver();

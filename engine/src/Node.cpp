@@ -8,6 +8,7 @@
 #include "engine/Scheduler.h"
 #include "engine/input/TouchDelegate.h"
 #include "engine/input/TouchDispatcher.h"
+#include "engine/render/Renderer.h"
 
 namespace engine {
 
@@ -279,6 +280,7 @@ void Node::update(float) {}
 
 void Node::visit() {
     if (!_visible) return;
+    const NodeDrawScope drawScope(this);
     const unsigned count = _children->count();
     unsigned i = 0;
     // Index walk: drawing does not change the tree.

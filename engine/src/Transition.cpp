@@ -6,6 +6,7 @@
 
 #include "engine/Director.h"
 #include "engine/input/TouchDispatcher.h"
+#include "engine/render/Renderer.h"
 
 namespace engine {
 
@@ -122,6 +123,15 @@ TransitionFade* TransitionFade::create(float duration, Scene* scene, const Color
 void TransitionFade::progressChanged(float progress) {
     const float strength = progress < 0.5f ? progress * 2.f : (1.f - progress) * 2.f;
     _fadeOpacity = static_cast<std::uint8_t>(std::lround(std::clamp(strength, 0.f, 1.f) * 255.f));
+}
+
+void TransitionFade::draw() {
+    if (!Renderer::isDrawing()) return;
+    const Size window = Director::getInstance()->getWinSize();
+    Quad quad = colorQuad(Rect(0.f, 0.f, window.width, window.height));
+    vertexColor(_color, _fadeOpacity, false, quad.color);
+    quad.blend = BlendFunc::ALPHA_NON_PREMULTIPLIED;
+    Renderer::drawQuad(quad);
 }
 
 }  // namespace engine

@@ -79,6 +79,11 @@ TEST_F(ItemSpeciesSourcesTest, PlaceholderSheetsAreThePlaceholderScriptsOutput) 
             if (fs::path(name).extension() != ".plist") continue;
             EXPECT_EQ(readFile(output / art / name), readFile(kRepo / "Resources" / art / name)) << name;
         }
+        // The lights' beams, beside the item sheets.
+        const fs::path beams = fs::path(art).parent_path() / "sheet_light_type.plist";
+        EXPECT_TRUE(fs::exists(kRepo / "Resources" / beams.parent_path() / "sheet_light_type.png"));
+        EXPECT_EQ(readFile(output / beams), readFile(kRepo / "Resources" / beams));
+        EXPECT_NE(readFile(output / beams).find("light_square_yellow.png"), std::string::npos);
     }
 }
 
@@ -96,6 +101,15 @@ TEST_F(ItemSpeciesSourcesTest, GeneratorRefusesATableThatBreaksItsRules) {
         {"a class twice", "\"class\": \"Wood02\"", "\"class\": \"Wood01\""},
         {"a type out of order", "{\"type\": 5,", "{\"type\": 6,"},
         {"animated without frame 0", "\"first_frame\": \"amazon_sword_0.png\"", "\"first_frame\": \"amazon.png\""},
+        {"a light without its white beam", "\"base\": \"BaseLight\", \"beam\": \"light_m.png\"}",
+         "\"base\": \"BaseLight\"}"},
+        {"a colour beam without its opacity", ", \"color_beam_opacity\": 130}", "}"},
+        {"a colour beam opacity beyond 255", "\"color_beam_opacity\": 120}", "\"color_beam_opacity\": 300}"},
+        {"a beam on no light", "\"first_frame\": \"stone.png\"", "\"first_frame\": \"stone.png\", \"beam\": \"light_s.png\""},
+        {"a firework without its burst delay", ", \"burst_delay\": 0.15", ""},
+        {"a burst frame the sheet lacks", "\"burst\": [1, 1, 2,", "\"burst\": [8, 1, 2,"},
+        {"an overlay without its depth", ", \"depth\": -5}", "}"},
+        {"a behaviour value on another species", "\"first_frame\": \"wood_s.png\"", "\"first_frame\": \"wood_s.png\", \"opacity\": 10"},
         // As many limited species, but one other than the price table's.
         {"limited apart from the prices", "\"first_frame\": \"giftbox.png\", \"limited\": true",
          "\"first_frame\": \"giftbox.png\"", "\"first_frame\": \"pot.png\"",

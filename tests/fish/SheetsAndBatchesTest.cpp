@@ -1,5 +1,5 @@
 // Fish sheets are loaded once per sheet and unloaded when no record names
-// them any more; batch nodes are kept one per sheet.
+// them any more; batch nodes are kept one per species, rank and kind.
 #include "FishFixture.h"
 #include "engine/Array.h"
 #include "engine/draw/SpriteBatchNode.h"
@@ -97,54 +97,70 @@ TEST_F(SheetsTest, AnUnreadableSheetIsNotRecorded) {
     EXPECT_NE(FishFactory::createFish(1, 0, 0), nullptr);
 }
 
-TEST_F(SheetsTest, BatchNodesAreKeptPerSheet) {
+TEST_F(SheetsTest, BatchNodesAreKeptPerTriple) {
     FishBatchManager* batches = FishBatchManager::create();
-    ASSERT_NE(FishFactory::createFish(12, 0, 0), nullptr);
-    engine::SpriteBatchNode* node = batches->createBatchNode(12, 0, 0);
-    ASSERT_NE(node, nullptr);
-    EXPECT_EQ(node->getParent(), nullptr);
-    EXPECT_GE(node->getCapacity(), 100u);
-    // A rank or kind the species lacks is drawn from the same sheet.
-    EXPECT_EQ(batches->getBatchNode(12, 1, 1), node);
-    EXPECT_EQ(batches->getBatchNode(12, 0, 0), node);
+    ASSERT_NE(FishFactory::createFish(20, 1, 0), nullptr);
+    engine::SpriteBatchNode* rare = batches->createBatchNode(20, 1, 0);
+    ASSERT_NE(rare, nullptr);
+    EXPECT_EQ(rare->getParent(), nullptr);
+    EXPECT_GE(rare->getCapacity(), 100u);
+    EXPECT_EQ(batches->getBatchNode(20, 1, 0), rare);
+    // Rank 2 draws from the same rare sheet, yet is a triple of its own.
+    EXPECT_EQ(batches->getBatchNode(20, 2, 0), nullptr);
     EXPECT_EQ(batches->getBatchNode(15, 0, 0), nullptr);
 
-    // A fish's sprite goes into the node of its sheet.
-    Fish* fish = FishFactory::createFish(12, 2, 1);
+    // A fish's sprite goes into the node of its triple.
+    Fish* fish = FishFactory::createFish(20, 1, 0);
     ASSERT_NE(fish, nullptr);
-    node->addChild(fish->getSprite());
-    EXPECT_EQ(node->getChildrenCount(), 1u);
+    rare->addChild(fish->getSprite());
+    EXPECT_EQ(rare->getChildrenCount(), 1u);
 
-    // A second node of one sheet is recorded after the first.
-    engine::SpriteBatchNode* second = batches->createBatchNode(12, 0, 0);
+    engine::SpriteBatchNode* superRare = batches->createBatchNode(20, 2, 0);
+    ASSERT_NE(superRare, nullptr);
+    EXPECT_NE(superRare, rare);
+    EXPECT_EQ(batches->getBatchNode(20, 2, 0), superRare);
+
+    // A second node of one triple is recorded after the first.
+    engine::SpriteBatchNode* second = batches->createBatchNode(20, 1, 0);
     ASSERT_NE(second, nullptr);
-    EXPECT_NE(second, node);
-    EXPECT_EQ(batches->getFishBatchs()->count(), 2u);
-    EXPECT_EQ(batches->getBatchNode(12, 0, 0), node);
+    EXPECT_NE(second, rare);
+    EXPECT_EQ(batches->getFishBatchs()->count(), 3u);
+    EXPECT_EQ(batches->getBatchNode(20, 1, 0), rare);
 
     batches->retain();
-    node->retain();
+    rare->retain();
     test_support::stepFrame();
-    const unsigned held = node->getReferenceCount();
-    batches->removeBatchNode(12, 1, 1);
+    // The last super-rare fish goes: its node goes, the rare fish's stays.
+    batches->removeBatchNode(20, 2, 0);
+    EXPECT_EQ(batches->getBatchNode(20, 1, 0), rare);
+    EXPECT_EQ(batches->getBatchNode(20, 2, 0), nullptr);
+    const unsigned held = rare->getReferenceCount();
+    batches->removeBatchNode(20, 1, 0);
     test_support::stepFrame();
-    EXPECT_EQ(node->getReferenceCount(), held - 1) << "the record let its node go";
-    node->release();
-    EXPECT_EQ(batches->getBatchNode(12, 0, 0), second);
+    EXPECT_EQ(rare->getReferenceCount(), held - 1) << "the record let its node go";
+    rare->release();
+    EXPECT_EQ(batches->getBatchNode(20, 1, 0), second);
     batches->removeBatchNode(40, 0, 0);  // no record: nothing happens
+    EXPECT_EQ(batches->getFishBatchs()->count(), 1u);
     batches->removeBatchNodeAll();
     EXPECT_EQ(batches->getFishBatchs()->count(), 0u);
-    EXPECT_EQ(batches->getBatchNode(12, 0, 0), nullptr);
+    EXPECT_EQ(batches->getBatchNode(20, 1, 0), nullptr);
     batches->release();
 }
 
-TEST_F(SheetsTest, ABatchNodeThatCannotBeMadeIsNotRecorded) {
+TEST_F(SheetsTest, ABatchNodeThatCannotBeMadeIsRecordedWithoutANode) {
     FishBatchManager* batches = FishBatchManager::create();
     EXPECT_EQ(batches->createBatchNode(0, 0, 0), nullptr);
     engine::FileUtils::getInstance()->setSearchPaths({"images/common/hd"});
     engine::FileUtils::getInstance()->purgeCachedEntries();
     EXPECT_EQ(batches->createBatchNode(1, 0, 0), nullptr);
-    EXPECT_EQ(batches->getFishBatchs()->count(), 0u);
+    ASSERT_EQ(batches->getFishBatchs()->count(), 2u);
+    auto* record = static_cast<FishBatch*>(batches->getFishBatchs()->objectAtIndex(1));
+    EXPECT_EQ(record->getType(), 1);
+    EXPECT_EQ(record->getBatchNode(), nullptr);
+    EXPECT_EQ(batches->getBatchNode(1, 0, 0), nullptr);
+    batches->removeBatchNode(1, 0, 0);
+    EXPECT_EQ(batches->getFishBatchs()->count(), 1u);
 }
 
 TEST_F(SheetsTest, ABatchRecordHoldsItsNode) {

@@ -9,5 +9,7 @@ public:
     Ha2019StarrySky();
     ~Ha2019StarrySky() override;
     void startItemAnimation() override;
+    void memory() override;
+    void rollback() override;
     bool isLimitItem() override { return true; }
 };

@@ -7,6 +7,7 @@ LargeLight::LargeLight() {
     _scaleType = 3;
     _sheetNo = 0;
     setSprite(engine::Sprite::createWithSpriteFrameName("light_square_edit.png"));
+    setLightSprite(engine::Sprite::createWithSpriteFrameName("light_square.png"));
 }
 
 LargeLight::~LargeLight() {

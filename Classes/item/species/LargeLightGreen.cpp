@@ -7,6 +7,9 @@ LargeLightGreen::LargeLightGreen() {
     _scaleType = 3;
     _sheetNo = 0;
     setSprite(engine::Sprite::createWithSpriteFrameName("light_square_green_edit.png"));
+    setLightSprite(engine::Sprite::createWithSpriteFrameName("light_square.png"));
+    _colorLight = true;
+    setColorLightSprite(createColorBeam("light_square_green.png", 90));
 }
 
 LargeLightGreen::~LargeLightGreen() {

@@ -7,6 +7,9 @@ LargeLightPink::LargeLightPink() {
     _scaleType = 3;
     _sheetNo = 0;
     setSprite(engine::Sprite::createWithSpriteFrameName("light_square_red_edit.png"));
+    setLightSprite(engine::Sprite::createWithSpriteFrameName("light_square.png"));
+    _colorLight = true;
+    setColorLightSprite(createColorBeam("light_square_red.png", 130));
 }
 
 LargeLightPink::~LargeLightPink() {

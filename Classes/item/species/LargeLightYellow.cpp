@@ -7,6 +7,9 @@ LargeLightYellow::LargeLightYellow() {
     _scaleType = 3;
     _sheetNo = 0;
     setSprite(engine::Sprite::createWithSpriteFrameName("light_square_yellow_edit.png"));
+    setLightSprite(engine::Sprite::createWithSpriteFrameName("light_square.png"));
+    _colorLight = true;
+    setColorLightSprite(createColorBeam("light_square_yellow.png", 120));
 }
 
 LargeLightYellow::~LargeLightYellow() {

@@ -7,6 +7,9 @@ SpotLightGreenL::SpotLightGreenL() {
     _scaleType = 3;
     _sheetNo = 0;
     setSprite(engine::Sprite::createWithSpriteFrameName("light_l_green_edit.png"));
+    setLightSprite(engine::Sprite::createWithSpriteFrameName("light_l.png"));
+    _colorLight = true;
+    setColorLightSprite(createColorBeam("light_l_green.png", 90));
 }
 
 SpotLightGreenL::~SpotLightGreenL() {

@@ -7,6 +7,9 @@ SpotLightGreenM::SpotLightGreenM() {
     _scaleType = 3;
     _sheetNo = 0;
     setSprite(engine::Sprite::createWithSpriteFrameName("light_m_green_edit.png"));
+    setLightSprite(engine::Sprite::createWithSpriteFrameName("light_m.png"));
+    _colorLight = true;
+    setColorLightSprite(createColorBeam("light_m_green.png", 90));
 }
 
 SpotLightGreenM::~SpotLightGreenM() {

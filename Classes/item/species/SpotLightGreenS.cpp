@@ -7,6 +7,9 @@ SpotLightGreenS::SpotLightGreenS() {
     _scaleType = 3;
     _sheetNo = 0;
     setSprite(engine::Sprite::createWithSpriteFrameName("light_s_green_edit.png"));
+    setLightSprite(engine::Sprite::createWithSpriteFrameName("light_s.png"));
+    _colorLight = true;
+    setColorLightSprite(createColorBeam("light_s_green.png", 90));
 }
 
 SpotLightGreenS::~SpotLightGreenS() {

@@ -7,6 +7,7 @@ SpotLightL::SpotLightL() {
     _scaleType = 3;
     _sheetNo = 0;
     setSprite(engine::Sprite::createWithSpriteFrameName("light_l_edit.png"));
+    setLightSprite(engine::Sprite::createWithSpriteFrameName("light_l.png"));
 }
 
 SpotLightL::~SpotLightL() {

@@ -7,6 +7,7 @@ SpotLightM::SpotLightM() {
     _scaleType = 3;
     _sheetNo = 0;
     setSprite(engine::Sprite::createWithSpriteFrameName("light_m_edit.png"));
+    setLightSprite(engine::Sprite::createWithSpriteFrameName("light_m.png"));
 }
 
 SpotLightM::~SpotLightM() {

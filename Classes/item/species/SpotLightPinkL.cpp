@@ -7,6 +7,9 @@ SpotLightPinkL::SpotLightPinkL() {
     _scaleType = 3;
     _sheetNo = 0;
     setSprite(engine::Sprite::createWithSpriteFrameName("light_l_red_edit.png"));
+    setLightSprite(engine::Sprite::createWithSpriteFrameName("light_l.png"));
+    _colorLight = true;
+    setColorLightSprite(createColorBeam("light_l_red.png", 130));
 }
 
 SpotLightPinkL::~SpotLightPinkL() {

@@ -7,6 +7,9 @@ SpotLightPinkS::SpotLightPinkS() {
     _scaleType = 3;
     _sheetNo = 0;
     setSprite(engine::Sprite::createWithSpriteFrameName("light_s_red_edit.png"));
+    setLightSprite(engine::Sprite::createWithSpriteFrameName("light_s.png"));
+    _colorLight = true;
+    setColorLightSprite(createColorBeam("light_s_red.png", 130));
 }
 
 SpotLightPinkS::~SpotLightPinkS() {

@@ -7,6 +7,7 @@ SpotLightS::SpotLightS() {
     _scaleType = 3;
     _sheetNo = 0;
     setSprite(engine::Sprite::createWithSpriteFrameName("light_s_edit.png"));
+    setLightSprite(engine::Sprite::createWithSpriteFrameName("light_s.png"));
 }
 
 SpotLightS::~SpotLightS() {

@@ -7,6 +7,9 @@ SpotLightYellowL::SpotLightYellowL() {
     _scaleType = 3;
     _sheetNo = 0;
     setSprite(engine::Sprite::createWithSpriteFrameName("light_l_yellow_edit.png"));
+    setLightSprite(engine::Sprite::createWithSpriteFrameName("light_l.png"));
+    _colorLight = true;
+    setColorLightSprite(createColorBeam("light_l_yellow.png", 120));
 }
 
 SpotLightYellowL::~SpotLightYellowL() {

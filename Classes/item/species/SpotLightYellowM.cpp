@@ -7,6 +7,9 @@ SpotLightYellowM::SpotLightYellowM() {
     _scaleType = 3;
     _sheetNo = 0;
     setSprite(engine::Sprite::createWithSpriteFrameName("light_m_yellow_edit.png"));
+    setLightSprite(engine::Sprite::createWithSpriteFrameName("light_m.png"));
+    _colorLight = true;
+    setColorLightSprite(createColorBeam("light_m_yellow.png", 120));
 }
 
 SpotLightYellowM::~SpotLightYellowM() {

@@ -7,6 +7,9 @@ SpotLightYellowS::SpotLightYellowS() {
     _scaleType = 3;
     _sheetNo = 0;
     setSprite(engine::Sprite::createWithSpriteFrameName("light_s_yellow_edit.png"));
+    setLightSprite(engine::Sprite::createWithSpriteFrameName("light_s.png"));
+    _colorLight = true;
+    setColorLightSprite(createColorBeam("light_s_yellow.png", 120));
 }
 
 SpotLightYellowS::~SpotLightYellowS() {

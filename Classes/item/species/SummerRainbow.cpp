@@ -7,6 +7,7 @@ SummerRainbow::SummerRainbow() {
     _scaleType = 3;
     _sheetNo = 0;
     setSprite(engine::Sprite::createWithSpriteFrameName("rainbow.png"));
+    if (engine::Sprite* sprite = getSprite()) sprite->setOpacity(160);
 }
 
 SummerRainbow::~SummerRainbow() {

@@ -9,4 +9,8 @@ public:
     Tbox();
     ~Tbox() override;
     void startItemAnimation() override;
+    void touchAnimation() override;
+
+private:
+    bool _opened = false;
 };

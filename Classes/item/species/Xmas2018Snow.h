@@ -9,5 +9,7 @@ public:
     Xmas2018Snow();
     ~Xmas2018Snow() override;
     void startItemAnimation() override;
+    void memory() override;
+    void rollback() override;
     bool isLimitItem() override { return true; }
 };

@@ -9,6 +9,7 @@ namespace engine {
 
 class ActionManager;
 class GLView;
+class Image;
 class KeypadDispatcher;
 class Node;
 class NotificationCenter;
@@ -19,7 +20,8 @@ class TouchDispatcher;
 enum class Projection { _2D, _3D };
 
 // Owner of the frame loop, the scene stack, the scheduler and the action
-// manager. Headless: drawing walks the running scene's tree.
+// manager. Frames walk the running scene's tree without drawing pixels; a
+// picture of the screen draws them on request.
 //
 // Scene switches requested by run/replace/push/pop take effect at the next
 // `drawScene` (each `mainLoop` draws); only the last request of a frame
@@ -80,8 +82,16 @@ public:
     void end();
     bool isEnded() const { return _ended; }
 
-    // Applies a pending scene switch and walks the running scene's tree.
+    // Applies a pending scene switch and walks the running scene's tree, then
+    // the notification node's.
     void drawScene();
+    // Shown over every scene; retained, never entered. Null removes it.
+    void setNotificationNode(Node* node);
+    Node* getNotificationNode() const { return _notificationNode; }
+    // Draws the current frame (the running scene, then the notification node)
+    // at the design resolution, on black with the depth at 1.0, into the
+    // picture (rows from the top). False without a view.
+    bool renderPicture(Image* picture);
     // One frame of dt seconds: frame hooks, then (unless paused) actions and
     // timers, transitions included, then the switch and drawing, then the
     // autorelease pool drains.
@@ -113,6 +123,7 @@ private:
     void purge();
 
     GLView* _view = nullptr;  // retained
+    Node* _notificationNode = nullptr;  // retained
     float _contentScaleFactor = 1.f;
     double _animationInterval = 1.0 / 60.0;
     bool _displayStats = false;

@@ -144,8 +144,9 @@ public:
     // Per-frame step while `scheduleUpdate` is on.
     virtual void update(float dt);
 
-    // --- drawing (headless: a walk of the tree)
-    // Children below z 0, this node's `draw`, the rest; invisible nodes are skipped.
+    // --- drawing (a walk of the tree; pixels only while a canvas is drawn on)
+    // Children below z 0, this node's `draw`, the rest; invisible nodes are
+    // skipped. On a canvas the node's transform and vertex z apply meanwhile.
     virtual void visit();
     virtual void draw() {}
 

@@ -63,6 +63,8 @@ public:
     const Color3B& getFadeColor() const { return _color; }
     // The opacity of the colour over the scenes: 0 -> 255 -> 0.
     std::uint8_t getFadeOpacity() const { return _fadeOpacity; }
+    // The colour over both scenes at the fade's opacity.
+    void draw() override;
 
 protected:
     TransitionFade() = default;

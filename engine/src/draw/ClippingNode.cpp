@@ -2,6 +2,8 @@
 
 #include <new>
 
+#include "engine/render/Renderer.h"
+
 namespace engine {
 
 ClippingNode* ClippingNode::create(Node* stencil) {
@@ -59,10 +61,42 @@ void ClippingNode::cleanup() {
     Node::cleanup();
 }
 
+namespace {
+// The stencil bit taken by the innermost clipping node being drawn; -1 for none.
+int g_stencilLevel = -1;
+constexpr int kStencilBits = 8;
+}  // namespace
+
 void ClippingNode::visit() {
     if (!_visible) return;
-    if (_stencil) _stencil->visit();
+    Canvas* canvas = Renderer::currentCanvas();
+    if (!canvas) {
+        if (_stencil) _stencil->visit();
+        Node::visit();
+        return;
+    }
+    // Without a stencil to show nothing through, only the inverted node shows its children.
+    if (!_stencil || !_stencil->isVisible()) {
+        if (_inverted) Node::visit();
+        return;
+    }
+    if (!canvas->stencil || g_stencilLevel + 1 >= kStencilBits) {
+        Node::visit();
+        return;
+    }
+    const int level = ++g_stencilLevel;
+    const int enclosingTest = Renderer::getStencilTestLevel();
+    Renderer::fillStencilLevel(level, _inverted);
+    Renderer::beginStencilWrite(level, !_inverted, _alphaThreshold < 1.f, _alphaThreshold);
+    {
+        const NodeDrawScope scope(this);
+        _stencil->visit();
+    }
+    Renderer::endStencilWrite();
+    Renderer::setStencilTestLevel(level);
     Node::visit();
+    Renderer::setStencilTestLevel(enclosingTest);
+    --g_stencilLevel;
 }
 
 }  // namespace engine

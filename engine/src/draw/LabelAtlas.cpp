@@ -4,6 +4,7 @@
 
 #include "engine/Log.h"
 #include "engine/draw/ShaderCache.h"
+#include "engine/render/Renderer.h"
 #include "engine/resources/PlistValue.h"
 #include "engine/resources/PropertyList.h"
 #include "engine/resources/Texture2D.h"
@@ -80,6 +81,25 @@ void LabelAtlas::setString(const std::string& text) {
     }
     setContentSize(Size(static_cast<float>(_itemWidth) * static_cast<float>(_text.size()),
                         static_cast<float>(_itemHeight)));
+}
+
+void LabelAtlas::draw() {
+    if (_shaderProgram) _shaderProgram->use();
+    if (!Renderer::isDrawing() || !_texture) return;
+    const unsigned perRow = getItemsPerRow();
+    const unsigned cells = perRow * getItemsPerColumn();
+    const float w = static_cast<float>(_itemWidth), h = static_cast<float>(_itemHeight);
+    for (std::size_t i = 0; i < _text.size(); ++i) {
+        const unsigned c = static_cast<unsigned char>(_text[i]);
+        if (c < _mapStartChar || c - _mapStartChar >= cells) continue;
+        const unsigned cell = c - _mapStartChar;
+        const Rect rect(static_cast<float>(cell % perRow) * w, static_cast<float>(cell / perRow) * h, w, h);
+        Quad quad = textureRectQuad(_texture, rect, false, false, false, Vec2(static_cast<float>(i) * w, 0.f));
+        vertexColor(_color, _opacity, _texture->hasPremultipliedAlpha(), quad.color);
+        quad.blend = _blendFunc;
+        Renderer::applyProgram(_shaderProgram, &quad);
+        Renderer::drawQuad(quad);
+    }
 }
 
 unsigned LabelAtlas::getItemsPerRow() const {

@@ -1,5 +1,6 @@
 #include "engine/draw/LabelTTF.h"
 
+#include <algorithm>
 #include <cmath>
 #include <new>
 
@@ -52,6 +53,27 @@ std::vector<std::string> breakOpportunities(const std::string& text) {
     }
     if (!word.empty()) tokens.push_back(std::move(word));
     return tokens;
+}
+
+// Each pixel takes the highest coverage within the radius around it.
+std::vector<unsigned char> grownCoverage(const std::vector<unsigned char>& coverage, int width, int height, int radius) {
+    std::vector<unsigned char> grown(coverage.size(), 0);
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x) {
+            unsigned char best = 0;
+            for (int dy = -radius; dy <= radius && best < 255; ++dy) {
+                const int sy = y + dy;
+                if (sy < 0 || sy >= height) continue;
+                for (int dx = -radius; dx <= radius; ++dx) {
+                    const int sx = x + dx;
+                    if (sx < 0 || sx >= width || dx * dx + dy * dy > radius * radius) continue;
+                    best = std::max(best, coverage[static_cast<std::size_t>(sy) * width + sx]);
+                }
+            }
+            grown[static_cast<std::size_t>(y) * width + x] = best;
+        }
+    }
+    return grown;
 }
 
 std::string trimTrailingSpaces(std::string line) {
@@ -119,15 +141,35 @@ void LabelTTF::setDimensions(const Size& dimensions) {
     updateLayout();
 }
 
-void LabelTTF::setFontFillColor(const Color3B& color, bool) { _fillColor = color; }
+void LabelTTF::setHorizontalAlignment(TextHAlignment alignment) {
+    if (alignment == _hAlignment) return;
+    _hAlignment = alignment;
+    renderText();
+}
 
-void LabelTTF::enableStroke(const Color3B& color, float size, bool) {
+void LabelTTF::setVerticalAlignment(TextVAlignment alignment) {
+    if (alignment == _vAlignment) return;
+    _vAlignment = alignment;
+    renderText();
+}
+
+void LabelTTF::setFontFillColor(const Color3B& color, bool mustUpdateTexture) {
+    if (color == _fillColor) return;
+    _fillColor = color;
+    if (mustUpdateTexture) renderText();
+}
+
+void LabelTTF::enableStroke(const Color3B& color, float size, bool mustUpdateTexture) {
     _strokeEnabled = true;
     _strokeColor = color;
     _strokeSize = size;
+    if (mustUpdateTexture) renderText();
 }
 
-void LabelTTF::disableStroke(bool) { _strokeEnabled = false; }
+void LabelTTF::disableStroke(bool mustUpdateTexture) {
+    _strokeEnabled = false;
+    if (mustUpdateTexture) renderText();
+}
 
 void LabelTTF::enableShadow(const Size& offset, float opacity, float blur, bool) {
     _shadowEnabled = true;
@@ -182,7 +224,7 @@ void LabelTTF::updateLayout() {
     if (_dimensions.width > 0.f) size.width = _dimensions.width;
     if (_dimensions.height > 0.f) size.height = _dimensions.height;
 
-    // The rendered text would be a texture of that size.
+    // The text is rendered into a texture of that size.
     auto* texture = new Texture2D();
     if (texture->initWithSize(static_cast<int>(std::ceil(size.width)), static_cast<int>(std::ceil(size.height)),
                               PixelFormat::RGBA8888)) {
@@ -192,6 +234,32 @@ void LabelTTF::updateLayout() {
     }
     texture->release();
     setTextureRect(Rect(0.f, 0.f, size.width, size.height));
+    renderText();
+}
+
+void LabelTTF::renderText() {
+    if (!_texture) return;
+    const int width = _texture->getPixelsWide(), height = _texture->getPixelsHigh();
+    const float alignX = _hAlignment == TextHAlignment::LEFT ? 0.f : _hAlignment == TextHAlignment::CENTER ? 0.5f : 1.f;
+    const float alignY = _vAlignment == TextVAlignment::TOP ? 0.f : _vAlignment == TextVAlignment::CENTER ? 0.5f : 1.f;
+    std::vector<unsigned char> coverage;
+    FontMetrics::getInstance()->drawLines(_lines, _fontName, _fontSize, width, height, alignX, alignY, &coverage);
+    // The outline: the glyphs grown by the stroke size, under them.
+    std::vector<unsigned char> outline;
+    const int radius = _strokeEnabled && _strokeSize > 0.f ? static_cast<int>(std::lround(std::min(_strokeSize, 16.f))) : 0;
+    if (radius > 0) outline = grownCoverage(coverage, width, height, radius);
+    // Glyphs in the fill colour over the outline, premultiplied as pictures are.
+    std::vector<std::uint8_t>& pixels = _texture->getMutablePixels();
+    if (coverage.size() * 4 != pixels.size()) return;
+    for (std::size_t i = 0; i < coverage.size(); ++i) {
+        const unsigned a = coverage[i];
+        const unsigned o = outline.empty() ? 0 : outline[i] * (255 - a) / 255;
+        pixels[i * 4] = static_cast<std::uint8_t>((_fillColor.r * a + _strokeColor.r * o) / 255);
+        pixels[i * 4 + 1] = static_cast<std::uint8_t>((_fillColor.g * a + _strokeColor.g * o) / 255);
+        pixels[i * 4 + 2] = static_cast<std::uint8_t>((_fillColor.b * a + _strokeColor.b * o) / 255);
+        pixels[i * 4 + 3] = static_cast<std::uint8_t>(a + o);
+    }
+    _texture->setPremultipliedAlpha(true);
 }
 
 }  // namespace engine

@@ -3,6 +3,7 @@
 #include <new>
 
 #include "engine/Director.h"
+#include "engine/render/Renderer.h"
 
 namespace engine {
 
@@ -49,6 +50,14 @@ void LayerColor::changeWidth(float width) { setContentSize(Size(width, _contentS
 void LayerColor::changeHeight(float height) { setContentSize(Size(_contentSize.width, height)); }
 
 void LayerColor::changeWidthAndHeight(float width, float height) { setContentSize(Size(width, height)); }
+
+void LayerColor::draw() {
+    if (!Renderer::isDrawing()) return;
+    Quad quad = colorQuad(Rect(0.f, 0.f, _contentSize.width, _contentSize.height));
+    vertexColor(_color, _opacity, false, quad.color);
+    quad.blend = _blendFunc;
+    Renderer::drawQuad(quad);
+}
 
 Color4B LayerColor::getColor4B() const {
     const Color3B& color = getColor();

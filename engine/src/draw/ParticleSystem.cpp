@@ -5,6 +5,8 @@
 
 #include "engine/Log.h"
 #include "engine/Random.h"
+#include "engine/draw/GLProgram.h"
+#include "engine/render/Renderer.h"
 #include "engine/resources/FileUtils.h"
 #include "engine/resources/PlistValue.h"
 #include "engine/resources/PropertyList.h"
@@ -66,7 +68,7 @@ bool ParticleSystem::initWithTotalParticles(unsigned count) {
     _active = true;
     _elapsed = 0.f;
     _emitCounter = 0.f;
-    _particleLives.clear();
+    _particles.clear();
     // Emits and ages while the system runs in the scene.
     scheduleUpdateWithPriority(1);
     return true;
@@ -165,8 +167,8 @@ void ParticleSystem::setTexture(Texture2D* texture) { assignRetained(_texture, t
 
 void ParticleSystem::setTotalParticles(unsigned count) {
     _totalParticles = std::min(count, kMaxTotalParticles);
-    if (_particleLives.size() > _totalParticles) _particleLives.resize(_totalParticles);
-    _particleLives.reserve(_totalParticles);
+    if (_particles.size() > _totalParticles) _particles.resize(_totalParticles);
+    _particles.reserve(_totalParticles);
 }
 
 void ParticleSystem::stopSystem() {
@@ -178,12 +180,55 @@ void ParticleSystem::resetSystem() {
     _active = true;
     _elapsed = 0.f;
     _emitCounter = 0.f;
-    _particleLives.clear();
+    _particles.clear();
+}
+
+Vec2 ParticleSystem::emitterPosition() const {
+    if (_positionType == PositionType::FREE) return convertToWorldSpace(Vec2());
+    return _position;
 }
 
 void ParticleSystem::emitParticle() {
     if (isFull()) return;
-    _particleLives.push_back(std::max(0.f, _life + _lifeVar * randomMinus1To1()));
+    constexpr float kRadiansPerDegree = 3.14159265358979323846f / 180.f;
+    Particle p;
+    // The life is drawn first, as the count of living particles depends on it alone.
+    p.timeToLive = std::max(0.f, _life + _lifeVar * randomMinus1To1());
+    p.pos = Vec2(_posVar.x * randomMinus1To1(), _posVar.y * randomMinus1To1());
+    auto channel = [](float base, float variance) { return std::min(1.f, std::max(0.f, base + variance * randomMinus1To1())); };
+    const Color start{channel(_startColor.r, _startColorVar.r), channel(_startColor.g, _startColorVar.g),
+                      channel(_startColor.b, _startColorVar.b), channel(_startColor.a, _startColorVar.a)};
+    const Color end{channel(_endColor.r, _endColorVar.r), channel(_endColor.g, _endColorVar.g),
+                    channel(_endColor.b, _endColorVar.b), channel(_endColor.a, _endColorVar.a)};
+    const float life = p.timeToLive > 0.f ? p.timeToLive : 1.f;
+    p.color = start;
+    p.deltaColor = Color{(end.r - start.r) / life, (end.g - start.g) / life, (end.b - start.b) / life,
+                         (end.a - start.a) / life};
+    p.size = std::max(0.f, _startSize + _startSizeVar * randomMinus1To1());
+    if (_endSize != kStartSizeEqualToEndSize) {
+        const float endSize = std::max(0.f, _endSize + _endSizeVar * randomMinus1To1());
+        p.deltaSize = (endSize - p.size) / life;
+    }
+    const float startSpin = _startSpin + _startSpinVar * randomMinus1To1();
+    const float endSpin = _endSpin + _endSpinVar * randomMinus1To1();
+    p.rotation = startSpin;
+    p.deltaRotation = (endSpin - startSpin) / life;
+    p.startPos = emitterPosition();
+    const float angle = (_angle + _angleVar * randomMinus1To1()) * kRadiansPerDegree;
+    if (_emitterMode == Mode::GRAVITY) {
+        const float speed = _speed + _speedVar * randomMinus1To1();
+        p.dir = Vec2(std::cos(angle), std::sin(angle)) * speed;
+        p.radialAccel = _radialAccel + _radialAccelVar * randomMinus1To1();
+        p.tangentialAccel = _tangentialAccel + _tangentialAccelVar * randomMinus1To1();
+        if (_rotationIsDir) p.rotation = -std::atan2(p.dir.y, p.dir.x) / kRadiansPerDegree;
+    } else {
+        const float startRadius = _startRadius + _startRadiusVar * randomMinus1To1();
+        p.radius = startRadius;
+        p.deltaRadius = (_endRadius - startRadius) / life;
+        p.angle = angle;
+        p.degreesPerSecond = (_rotatePerSecond + _rotatePerSecondVar * randomMinus1To1()) * kRadiansPerDegree;
+    }
+    _particles.push_back(p);
 }
 
 void ParticleSystem::update(float dt) {
@@ -198,21 +243,75 @@ void ParticleSystem::update(float dt) {
         _elapsed += dt;
         if (_duration != kDurationInfinity && _duration < _elapsed) stopSystem();
     }
-
-    // Age every particle; the dead ones leave by swapping with the last.
-    for (std::size_t i = 0; i < _particleLives.size();) {
-        _particleLives[i] -= dt;
-        if (_particleLives[i] > 0.f) {
-            ++i;
-        } else {
-            _particleLives[i] = _particleLives.back();
-            _particleLives.pop_back();
+    // Move and age every particle; the dead ones leave by swapping with the last.
+    for (std::size_t i = 0; i < _particles.size();) {
+        Particle& p = _particles[i];
+        p.timeToLive -= dt;
+        if (p.timeToLive <= 0.f) {
+            p = _particles.back();
+            _particles.pop_back();
+            continue;
         }
+        if (_emitterMode == Mode::GRAVITY) {
+            Vec2 radial;
+            if (p.pos.x != 0.f || p.pos.y != 0.f) radial = p.pos / p.pos.length();
+            const Vec2 tangential(-radial.y, radial.x);
+            const Vec2 accel = radial * p.radialAccel + tangential * p.tangentialAccel + _gravity;
+            p.dir += accel * dt;
+            p.pos += p.dir * dt;
+        } else {
+            p.angle += p.degreesPerSecond * dt;
+            p.radius += p.deltaRadius * dt;
+            p.pos = Vec2(-std::cos(p.angle) * p.radius, -std::sin(p.angle) * p.radius);
+        }
+        p.color.r += p.deltaColor.r * dt;
+        p.color.g += p.deltaColor.g * dt;
+        p.color.b += p.deltaColor.b * dt;
+        p.color.a += p.deltaColor.a * dt;
+        p.size = std::max(0.f, p.size + p.deltaSize * dt);
+        p.rotation += p.deltaRotation * dt;
+        ++i;
     }
-
-    if (!_active && _particleLives.empty() && _autoRemoveOnFinish) {
+    if (!_active && _particles.empty() && _autoRemoveOnFinish) {
         unscheduleUpdate();
         if (_parent) _parent->removeChild(this, true);
+    }
+}
+
+Vec2 ParticleSystem::drawnPosition(const Particle& particle, const Vec2& emitterNow) const {
+    if (_positionType == PositionType::GROUPED) return particle.pos;
+    return particle.pos - (emitterNow - particle.startPos);
+}
+
+void ParticleSystem::draw() {
+    if (!Renderer::isDrawing() || !_texture) return;
+    constexpr float kRadiansPerDegree = 3.14159265358979323846f / 180.f;
+    const Vec2 emitterNow = emitterPosition();
+    const Size picture = _texture->getContentSize();
+    const Renderer::ModelView& mv = Renderer::modelView();
+    const bool premultiplied = _texture->hasPremultipliedAlpha();
+    for (const Particle& p : _particles) {
+        if (!(p.size > 0.f)) continue;
+        // A square of the particle's size about its position, turned clockwise by its rotation.
+        Quad quad = textureRectPartQuad(_texture, Rect(0.f, 0.f, picture.width, picture.height), false,
+                                        Rect(0.f, 0.f, picture.width, picture.height), Rect(0.f, 0.f, p.size, p.size));
+        const Vec2 centre = drawnPosition(p, emitterNow);
+        const float radians = -p.rotation * kRadiansPerDegree;
+        const float c = std::cos(radians), s = std::sin(radians);
+        AffineTransform place;
+        place.a = c, place.b = s, place.c = -s, place.d = c;
+        place.tx = centre.x - (c * p.size / 2.f - s * p.size / 2.f);
+        place.ty = centre.y - (s * p.size / 2.f + c * p.size / 2.f);
+        quad.toCanvas = mv.transform.concat(place);
+        const float a = std::min(1.f, std::max(0.f, p.color.a));
+        const float k = premultiplied ? a : 1.f;
+        quad.color[0] = std::min(1.f, std::max(0.f, p.color.r)) * k;
+        quad.color[1] = std::min(1.f, std::max(0.f, p.color.g)) * k;
+        quad.color[2] = std::min(1.f, std::max(0.f, p.color.b)) * k;
+        quad.color[3] = a;
+        quad.blend = _blendFunc;
+        if (auto* programs = dynamic_cast<ShaderProgramProtocol*>(this)) Renderer::applyProgram(programs->getShaderProgram(), &quad);
+        Renderer::drawQuad(quad);
     }
 }
 

@@ -1,8 +1,10 @@
 #include "engine/draw/Scale9Sprite.h"
 
+#include <array>
 #include <new>
 
 #include "engine/Log.h"
+#include "engine/render/Renderer.h"
 #include "engine/resources/SpriteFrame.h"
 #include "engine/resources/SpriteFrameCache.h"
 #include "engine/resources/Texture2D.h"
@@ -84,6 +86,40 @@ void Scale9Sprite::setPreferredSize(const Size& size) {
 void Scale9Sprite::setContentSize(const Size& size) { setPreferredSize(size); }
 
 void Scale9Sprite::setCapInsets(const Rect& capInsets) { _capInsets = capInsets; }
+
+void Scale9Sprite::draw() {
+    if (!Renderer::isDrawing() || !_frame || !_frame->getTexture()) return;
+    if (!(_originalSize.width > 0.f) || !(_originalSize.height > 0.f)) return;
+    const Rect slice = centreSlice();
+    // Picture edges of the three columns and rows, and where they go; fixed
+    // margins shrink together when the preferred size is smaller than both.
+    const float pictureX[4] = {0.f, slice.getMinX(), slice.getMaxX(), _originalSize.width};
+    const float pictureY[4] = {0.f, slice.getMinY(), slice.getMaxY(), _originalSize.height};
+    auto placed = [](const float picture[4], float total) {
+        const float margins = picture[1] + (picture[3] - picture[2]);
+        const float shrink = margins > total && margins > 0.f ? total / margins : 1.f;
+        std::array<float, 4> edges{0.f, picture[1] * shrink, total - (picture[3] - picture[2]) * shrink, total};
+        return edges;
+    };
+    const std::array<float, 4> targetX = placed(pictureX, _preferredSize.width);
+    const std::array<float, 4> targetY = placed(pictureY, _preferredSize.height);
+    const Rect& rect = _frame->getRect();
+    const float toRectX = rect.size.width / _originalSize.width, toRectY = rect.size.height / _originalSize.height;
+    for (int row = 0; row < 3; ++row) {
+        for (int column = 0; column < 3; ++column) {
+            const Rect target(targetX[column], targetY[row], targetX[column + 1] - targetX[column],
+                              targetY[row + 1] - targetY[row]);
+            if (!(target.size.width > 0.f) || !(target.size.height > 0.f)) continue;
+            const Rect part(pictureX[column] * toRectX, pictureY[row] * toRectY,
+                            (pictureX[column + 1] - pictureX[column]) * toRectX,
+                            (pictureY[row + 1] - pictureY[row]) * toRectY);
+            Quad quad = textureRectPartQuad(_frame->getTexture(), rect, _frame->isRotated(), part, target);
+            vertexColor(_color, _opacity, _frame->getTexture()->hasPremultipliedAlpha(), quad.color);
+            quad.blend = _blendFunc;
+            Renderer::drawQuad(quad);
+        }
+    }
+}
 
 Rect Scale9Sprite::centreSlice() const {
     if (_capInsets.size.width > 0.f && _capInsets.size.height > 0.f) return _capInsets;

@@ -19,18 +19,14 @@ Rect intersection(const Rect& a, const Rect& b) {
     return Rect(minX, minY, std::max(0.f, maxX - minX), std::max(0.f, maxY - minY));
 }
 
-// Pops on every way out of the visit.
-class ScissorScope {
-public:
-    explicit ScissorScope(const Rect& rect) {
-        auto& stack = scissorStack();
-        stack.push_back(stack.empty() ? rect : intersection(stack.back(), rect));
-    }
-    ~ScissorScope() { scissorStack().pop_back(); }
-    ScissorScope(const ScissorScope&) = delete;
-    ScissorScope& operator=(const ScissorScope&) = delete;
-};
 }  // namespace
+
+ScissorNode::Scope::Scope(const Rect& worldRect) {
+    auto& stack = scissorStack();
+    stack.push_back(stack.empty() ? worldRect : intersection(stack.back(), worldRect));
+}
+
+ScissorNode::Scope::~Scope() { scissorStack().pop_back(); }
 
 bool ScissorNode::init() { return Node::init(); }
 
@@ -52,7 +48,7 @@ void ScissorNode::visit() {
         Node::visit();
         return;
     }
-    ScissorScope scope(getWorldClippingRect());
+    const Scope scope(getWorldClippingRect());
     Node::visit();
 }
 

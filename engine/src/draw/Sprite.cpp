@@ -5,6 +5,7 @@
 #include "engine/Log.h"
 #include "engine/draw/ShaderCache.h"
 #include "engine/draw/SpriteBatchNode.h"
+#include "engine/render/Renderer.h"
 #include "engine/resources/SpriteFrame.h"
 #include "engine/resources/SpriteFrameCache.h"
 #include "engine/resources/Texture2D.h"
@@ -180,6 +181,14 @@ SpriteBatchNode* Sprite::getBatchNode() const { return dynamic_cast<SpriteBatchN
 
 void Sprite::draw() {
     if (_shaderProgram) _shaderProgram->use();
+    if (!Renderer::isDrawing() || !_texture) return;
+    // In a batch node the batch's program and blend function draw every child.
+    SpriteBatchNode* batch = getBatchNode();
+    Quad quad = textureRectQuad(_texture, _rect, _rectRotated, _flipX, _flipY, _offsetPosition);
+    vertexColor(_color, _opacity, _texture->hasPremultipliedAlpha(), quad.color);
+    quad.blend = batch ? batch->getBlendFunc() : _blendFunc;
+    Renderer::applyProgram(batch ? batch->getShaderProgram() : _shaderProgram, &quad);
+    Renderer::drawQuad(quad);
 }
 
 }  // namespace engine

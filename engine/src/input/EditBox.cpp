@@ -7,7 +7,9 @@
 #include "engine/Director.h"
 #include "engine/input/Touch.h"
 #include "engine/input/TouchDispatcher.h"
+#include "engine/draw/LabelTTF.h"
 #include "engine/input/Utf8.h"
+#include "engine/render/Renderer.h"
 
 namespace engine {
 
@@ -18,6 +20,9 @@ EditBox* editingBox = nullptr;  // retained while it edits
 TouchDispatcher* dispatcher() { return Director::getInstance()->getTouchDispatcher(); }
 
 bool isDigit(char32_t c) { return c >= U'0' && c <= U'9'; }
+
+// Where the shown text starts from the box's left edge.
+constexpr float kTextPadding = 5.f;
 
 }  // namespace
 
@@ -65,6 +70,27 @@ bool EditBox::initWithSizeAndBackground(const Size& size, Node* background) {
     }
     setContentSize(size);
     return true;
+}
+
+void EditBox::draw() {
+    if (!Renderer::isDrawing()) return;
+    const bool showText = !_text.empty();
+    std::string shown = showText ? _text : _placeholder;
+    if (showText && _inputFlag == EditBoxInputFlag::PASSWORD) {
+        std::string stars;
+        for (unsigned char c : _text) {
+            if ((c & 0xC0) != 0x80) stars += '*';
+        }
+        shown = stars;
+    }
+    if (shown.empty()) return;
+    LabelTTF* label = LabelTTF::create(shown, showText ? _fontName : _placeholderFontName,
+                                       static_cast<float>(showText ? _fontSize : _placeholderFontSize));
+    if (!label) return;
+    label->setColor(showText ? _fontColor : _placeholderFontColor);
+    label->setAnchorPoint(Vec2(0.f, 0.5f));
+    label->setPosition(kTextPadding, _contentSize.height / 2.f);
+    label->visit();
 }
 
 void EditBox::setContentSize(const Size& size) {

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <new>
 
+#include "engine/draw/ScissorNode.h"
 #include "engine/input/Touch.h"
 
 namespace engine {
@@ -48,6 +49,16 @@ bool ScrollView::initWithViewSize(const Size& viewSize, Node* container) {
 void ScrollView::onExit() {
     stopTracking();
     Layer::onExit();
+}
+
+void ScrollView::visit() {
+    if (!_visible) return;
+    if (!_clippingToBounds) {
+        Layer::visit();
+        return;
+    }
+    const ScissorNode::Scope scope(nodeToWorldTransform().apply(Rect(0.f, 0.f, _viewSize.width, _viewSize.height)));
+    Layer::visit();
 }
 
 // --- geometry

@@ -202,7 +202,9 @@ struct FontMetrics::Impl {
         return face;
     }
 
-    double lineWidth(LoadedFace* primary, const std::vector<char32_t>& line, float size) {
+    // Calls `glyphAt(face, glyph, penX)` for each glyph of the line; returns the line's width.
+    template <typename GlyphAt>
+    double layLine(LoadedFace* primary, const std::vector<char32_t>& line, float size, GlyphAt glyphAt) {
         double width = 0;
         LoadedFace* previousFace = nullptr;
         FT_UInt previousGlyph = 0;
@@ -227,11 +229,16 @@ struct FontMetrics::Impl {
                     width += face->unitsToPixels(static_cast<double>(kerning.x), size);
                 }
             }
+            glyphAt(face, glyph, width);
             width += face->unitsToPixels(static_cast<double>(face->advanceOf(glyph)), size);
             previousFace = face;
             previousGlyph = glyph;
         }
         return width;
+    }
+
+    double lineWidth(LoadedFace* primary, const std::vector<char32_t>& line, float size) {
+        return layLine(primary, line, size, [](LoadedFace*, FT_UInt, double) {});
     }
 };
 
@@ -260,6 +267,45 @@ float FontMetrics::getLineHeight(const std::string& font, float fontSize) {
     LoadedFace* face = _impl->faceAt(_impl->resolve(font));
     if (!face) return 0;
     return static_cast<float>(face->unitsToPixels(face->face->height, fontSize));
+}
+
+void FontMetrics::drawLines(const std::vector<std::string>& lines, const std::string& font, float fontSize, int width,
+                            int height, float alignX, float alignY, std::vector<unsigned char>* coverage) {
+    if (!coverage || width <= 0 || height <= 0) return;
+    coverage->assign(static_cast<std::size_t>(width) * static_cast<std::size_t>(height), 0);
+    if (!(fontSize > 0) || !std::isfinite(fontSize)) return;
+    LoadedFace* primary = _impl->faceAt(_impl->resolve(font));
+    if (!primary) return;
+    const double lineHeight = primary->unitsToPixels(primary->face->height, fontSize);
+    const double ascender = primary->unitsToPixels(primary->face->ascender, fontSize);
+    const double top = (height - lineHeight * static_cast<double>(lines.size())) * alignY;
+    const FT_F26Dot6 charSize = static_cast<FT_F26Dot6>(std::lround(fontSize * 64.0));
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        const std::vector<char32_t> text = decodeUtf8(lines[i], 0, lines[i].size());
+        const double lineWidth = _impl->lineWidth(primary, text, fontSize);
+        const double left = (width - lineWidth) * alignX;
+        const double baseline = top + lineHeight * static_cast<double>(i) + ascender;
+        _impl->layLine(primary, text, fontSize, [&](LoadedFace* face, FT_UInt glyph, double penX) {
+            if (FT_Set_Char_Size(face->face, 0, charSize, 72, 72) != 0) return;
+            if (FT_Load_Glyph(face->face, glyph, FT_LOAD_RENDER) != 0) return;
+            const FT_GlyphSlot slot = face->face->glyph;
+            const FT_Bitmap& bitmap = slot->bitmap;
+            if (bitmap.pixel_mode != FT_PIXEL_MODE_GRAY || bitmap.num_grays != 256) return;
+            const long originX = std::lround(left + penX) + slot->bitmap_left;
+            const long originY = std::lround(baseline) - slot->bitmap_top;
+            for (unsigned row = 0; row < bitmap.rows; ++row) {
+                const long y = originY + static_cast<long>(row);
+                if (y < 0 || y >= height) continue;
+                const unsigned char* in = bitmap.buffer + static_cast<long>(row) * bitmap.pitch;
+                unsigned char* out = coverage->data() + static_cast<std::size_t>(y) * static_cast<std::size_t>(width);
+                for (unsigned column = 0; column < bitmap.width; ++column) {
+                    const long x = originX + static_cast<long>(column);
+                    if (x < 0 || x >= width) continue;
+                    out[x] = std::max(out[x], in[column]);
+                }
+            }
+        });
+    }
 }
 
 Size FontMetrics::measureText(const std::string& utf8Text, const std::string& font, float fontSize) {

@@ -2,6 +2,7 @@
 
 #include <csetjmp>
 #include <cstring>
+#include <utility>
 
 #include <png.h>
 
@@ -95,8 +96,26 @@ bool Image::initWithImageFile(const std::string& filename) {
 
 bool Image::initWithImageData(const unsigned char* data, std::size_t size) {
     *this = Image();
-    if (!data || size < 8 || png_sig_cmp(data, 0, 8) != 0) return false;
+    if (!data || size < 8) return false;
+    if (png_sig_cmp(data, 0, 8) == 0) return initWithPngData(data, size);
+    if (data[0] == 0xFF && data[1] == 0xD8 && data[2] == 0xFF) return initWithJpegData(data, size);
+    return false;
+}
 
+bool Image::initWithRawData(std::vector<unsigned char> rgba, int width, int height, bool hasAlpha) {
+    *this = Image();
+    if (width <= 0 || height <= 0 || width > kMaxSide || height > kMaxSide ||
+        rgba.size() != static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4) {
+        return false;
+    }
+    _pixels = std::move(rgba);
+    _width = width;
+    _height = height;
+    _hasAlpha = hasAlpha;
+    return true;
+}
+
+bool Image::initWithPngData(const unsigned char* data, std::size_t size) {
     png_structp png = png_create_read_struct(PNG_LIBPNG_VER_STRING, nullptr, reportError, ignoreWarning);
     if (!png) return false;
     png_infop info = png_create_info_struct(png);

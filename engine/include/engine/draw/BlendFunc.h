@@ -19,7 +19,7 @@ namespace engine {
 #define GL_ONE_MINUS_DST_COLOR 0x0307
 #endif
 
-// Source and destination factors of a drawable; headless, only recorded.
+// Source and destination factors of a drawable, as the blend stage uses them.
 struct BlendFunc {
     std::uint32_t src = GL_ONE;
     std::uint32_t dst = GL_ONE_MINUS_SRC_ALPHA;

@@ -5,8 +5,7 @@
 namespace engine {
 
 // Shows its children only where the stencil node draws (or, inverted, only
-// where it does not). Headless: the stencil, the inversion and the alpha
-// threshold are kept for the game and its tests.
+// where it does not), through the stencil buffer when drawn on a canvas.
 //
 // The stencil is retained and follows the clipping node's lifecycle: it
 // enters, exits and is cleaned up with it, and is visited before the

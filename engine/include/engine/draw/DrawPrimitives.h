@@ -10,9 +10,9 @@
 namespace engine {
 
 // Immediate drawing of simple shapes (points), with the render state they
-// use: blending, blend function, point size and colour. Headless: the state
-// is kept and every draw is recorded with the state it ran under, so tests
-// and the desktop host can read what was drawn. Points are in world (design)
+// use: blending, blend function, point size and colour. Every draw is
+// recorded with the state it ran under, and painted when a picture is being
+// drawn. Points are in world (design)
 // coordinates. Main thread only.
 class DrawPrimitives {
 public:
@@ -55,6 +55,7 @@ public:
 
 private:
     DrawPrimitives() = default;
+    void paint(const PointsDraw& draw) const;
     ~DrawPrimitives() = delete;
 
     bool _blending = false;

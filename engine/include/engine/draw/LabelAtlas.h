@@ -45,6 +45,9 @@ public:
     // Bytes of the text that have no cell in the picture.
     unsigned getMissingGlyphCount() const { return _missingGlyphs; }
 
+    // Draws the cells on a canvas; a byte without a cell leaves its place empty.
+    void draw() override;
+
 private:
     LabelAtlas() = default;
 

@@ -10,8 +10,9 @@ namespace engine {
 enum class TextHAlignment { LEFT, CENTER, RIGHT };
 enum class TextVAlignment { TOP, CENTER, BOTTOM };
 
-// A text set in a font. Headless: nothing is rendered, but the content size
-// is the one the text takes, from the font's real glyph metrics (a font
+// A text set in a font, rendered into the label's texture with FreeType
+// glyphs; the content size is the one the text takes, from the font's real
+// glyph metrics (a font
 // file of the package, a full path or a family; a missing font falls back
 // to the closest installed one). '\n' breaks a line; with a width given, the
 // text also wraps at spaces and between characters of scripts written
@@ -41,14 +42,15 @@ public:
     // Zero sides are taken from the text.
     void setDimensions(const Size& dimensions);
     const Size& getDimensions() const { return _dimensions; }
-    void setHorizontalAlignment(TextHAlignment alignment) { _hAlignment = alignment; }
+    void setHorizontalAlignment(TextHAlignment alignment);
     TextHAlignment getHorizontalAlignment() const { return _hAlignment; }
-    void setVerticalAlignment(TextVAlignment alignment) { _vAlignment = alignment; }
+    void setVerticalAlignment(TextVAlignment alignment);
     TextVAlignment getVerticalAlignment() const { return _vAlignment; }
     // The lines as set (after wrapping).
     const std::vector<std::string>& getLines() const { return _lines; }
 
     // Colour of the glyphs (white at start); the node colour tints on top.
+    // The stroke is drawn as an outline of its size; the shadow is kept only.
     void setFontFillColor(const Color3B& color, bool mustUpdateTexture = true);
     const Color3B& getFontFillColor() const { return _fillColor; }
     void enableStroke(const Color3B& color, float size, bool mustUpdateTexture = true);
@@ -63,8 +65,10 @@ public:
 
 private:
     LabelTTF() = default;
-    // Sets the lines, the size and the stand-in texture of the text.
+    // Sets the lines, the size and the texture of the text.
     void updateLayout();
+    // Draws the lines into the texture with the alignments and the fill colour.
+    void renderText();
     std::vector<std::string> wrap(const std::string& paragraph, float width) const;
 
     std::string _text;

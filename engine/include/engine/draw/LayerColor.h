@@ -25,6 +25,9 @@ public:
     void changeWidthAndHeight(float width, float height);
 
     Color4B getColor4B() const;
+
+    // Fills its content rectangle on a canvas.
+    void draw() override;
 };
 
 }  // namespace engine

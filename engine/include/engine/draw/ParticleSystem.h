@@ -12,10 +12,10 @@ class PlistValue;
 class Texture2D;
 
 // An emitter of particles, set up from a particle definition (a property
-// list of the usual designer keys). Headless: every setting is kept, and
-// each update emits and ages particles by the emission rate and their life
-// times, so the particle count, the end of the emission and the removal of a
-// finished system behave as on screen; particle positions are not computed.
+// list of the usual designer keys). Each update emits, moves and ages
+// particles by the emission rate, the emitter mode and their life times, as
+// on screen; drawn on a canvas, each particle is a quad of its size, spin
+// and colour showing the texture.
 //
 // Runs while it is in the running scene (a per-frame update). When its
 // duration has passed, or `stopSystem` was called, it emits no more; once
@@ -39,6 +39,21 @@ public:
         float r = 0.f, g = 0.f, b = 0.f, a = 0.f;
     };
 
+    // One living particle; positions in the emitter's space, from the emission point.
+    struct Particle {
+        Vec2 pos;
+        Vec2 startPos;  // where the emitter stood (world or parent space, by position type)
+        Color color, deltaColor;
+        float size = 0.f, deltaSize = 0.f;
+        float rotation = 0.f, deltaRotation = 0.f;
+        float timeToLive = 0.f;
+        // gravity mode
+        Vec2 dir;
+        float radialAccel = 0.f, tangentialAccel = 0.f;
+        // radius mode
+        float angle = 0.f, degreesPerSecond = 0.f, radius = 0.f, deltaRadius = 0.f;
+    };
+
     ~ParticleSystem() override;
 
     virtual bool initWithTotalParticles(unsigned count);
@@ -54,13 +69,16 @@ public:
     void stopSystem();
     // Starts emitting again from an empty system.
     void resetSystem();
-    bool isFull() const { return _particleLives.size() >= _totalParticles; }
-    unsigned getParticleCount() const { return static_cast<unsigned>(_particleLives.size()); }
+    bool isFull() const { return _particles.size() >= _totalParticles; }
+    unsigned getParticleCount() const { return static_cast<unsigned>(_particles.size()); }
+    const std::vector<Particle>& getParticles() const { return _particles; }
     // Seconds of emission so far.
     float getElapsed() const { return _elapsed; }
     void setAutoRemoveOnFinish(bool autoRemove) { _autoRemoveOnFinish = autoRemove; }
     bool isAutoRemoveOnFinish() const { return _autoRemoveOnFinish; }
     void update(float dt) override;
+    // The living particles as quads on a canvas.
+    void draw() override;
 
     // --- emission
     unsigned getTotalParticles() const { return _totalParticles; }
@@ -157,10 +175,14 @@ protected:
     void emitParticle();
 
 private:
+    // Where the particle is drawn in the emitter's space: free and relative
+    // particles stay behind when the emitter moves.
+    Vec2 drawnPosition(const Particle& particle, const Vec2& emitterNow) const;
+    Vec2 emitterPosition() const;
     void readDefinition(const PlistValue& definition);
     void loadTexture(const std::string& directory);
 
-    std::vector<float> _particleLives;  // seconds left, one per living particle
+    std::vector<Particle> _particles;
     unsigned _totalParticles = 0;
     float _emitCounter = 0.f;
     float _elapsed = 0.f;

@@ -10,8 +10,8 @@ namespace engine {
 class SpriteFrame;
 
 // A nine-slice picture: the corners keep their size, the edges and the
-// centre stretch to the preferred size. Headless: the frame (retained),
-// cap insets and sizes are kept. The cap insets are a rectangle of the
+// centre stretch to the preferred size. The frame (retained), cap insets
+// and sizes are kept. The cap insets are a rectangle of the
 // original picture (the centre slice); an empty one means the middle third.
 // The content size is the preferred size, which starts as the picture's
 // original size. Anchored at its centre.
@@ -46,6 +46,9 @@ public:
     float getInsetBottom() const { return centreSlice().getMinY(); }
     float getInsetRight() const { return _originalSize.width - centreSlice().getMaxX(); }
     float getInsetTop() const { return _originalSize.height - centreSlice().getMaxY(); }
+
+    // Draws the nine slices on a canvas.
+    void draw() override;
 
 private:
     Scale9Sprite() = default;

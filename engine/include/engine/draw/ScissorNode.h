@@ -7,7 +7,7 @@ namespace engine {
 // Cuts what it and its subtree draw to a rectangle of its own space (the
 // content rectangle unless set). While its subtree is visited the scissor
 // box, in world coordinates and narrowed by enclosing scissor nodes, is the
-// current one; headless, drawables and tests read it from here.
+// current one: the renderer cuts to it, and tests read it from here.
 class ScissorNode : public Node {
 public:
     ENGINE_CREATE_FUNC(ScissorNode)
@@ -26,6 +26,16 @@ public:
 
     // The box in force during the current visit; false when none is.
     static bool getCurrentScissorRect(Rect& rect);
+
+    // Narrows the box in force to a world rectangle while it lives (scroll
+    // views cut their content this way too).
+    class Scope {
+    public:
+        explicit Scope(const Rect& worldRect);
+        ~Scope();
+        Scope(const Scope&) = delete;
+        Scope& operator=(const Scope&) = delete;
+    };
 
 private:
     Rect _clippingRect;

@@ -13,8 +13,9 @@ class SpriteFrame;
 class Texture2D;
 
 // A picture: a rectangle of a texture, or a sprite frame of a sheet.
-// Headless: nothing is drawn, but the texture (retained), the rectangle,
-// the displayed frame (retained), flips, blend function and program are kept.
+// Keeps the texture (retained), the rectangle, the displayed frame
+// (retained), flips, blend function and program, and draws them when a
+// picture is being drawn.
 // Anchored at its centre; its content size is the frame's original
 // (untrimmed) size.
 //
@@ -81,7 +82,7 @@ public:
     // The batch node this sprite is a child of, if any.
     SpriteBatchNode* getBatchNode() const;
 
-    // Headless drawing: the sprite's program is made current.
+    // The sprite's program is made current; on a canvas the picture is drawn.
     void draw() override;
 
 protected:

@@ -42,8 +42,9 @@ public:
 };
 
 // A one-box text input. Headless: the keyboard is the typing API below,
-// which the host and the tests drive; font, colours and placeholder are kept
-// for the host to show.
+// which the host and the tests drive. On a canvas the box shows its text
+// (asterisks for a password) or else its placeholder, in their fonts and colours,
+// at its left edge and centred in its height.
 //
 // Editing begins with a tap inside the box (down and up inside, while its
 // touch is enabled and it and its ancestors are visible) or `openKeyboard`,
@@ -73,6 +74,7 @@ public:
     void onEnter() override;
     void onExit() override;
     void setContentSize(const Size& size) override;
+    void draw() override;
 
     Node* getBackground() const { return _background; }
 

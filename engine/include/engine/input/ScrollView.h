@@ -35,7 +35,7 @@ public:
 // `kDragStartDistance` along a scrolling axis; on release the content glides
 // on and slows down, then settles within the range.
 //
-// Headless: the clipping flag is recorded only.
+// While clipping to its bounds, what it shows is cut to the view's rectangle.
 class ScrollView : public Layer {
 public:
     // Design units of finger travel before a drag scrolls.
@@ -54,6 +54,7 @@ public:
     bool initWithViewSize(const Size& viewSize, Node* container = nullptr);
 
     void onExit() override;
+    void visit() override;
 
     // --- geometry
     void setViewSize(const Size& size);

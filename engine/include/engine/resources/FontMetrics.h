@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/Geometry.h"
 
@@ -27,6 +28,14 @@ public:
     Size measureText(const std::string& utf8Text, const std::string& font, float fontSize);
     // Distance between two baselines.
     float getLineHeight(const std::string& font, float fontSize);
+
+    // Sets the lines in an 8-bit coverage picture of width × height (rows
+    // from the top), glyph by glyph where `measureText` places them: line i
+    // has its top at i line heights below the block's top; each line is
+    // shifted by `alignX` of the room left beside it (0 left, 0.5 centred,
+    // 1 right) and the block by `alignY` of the room below it (0 top).
+    void drawLines(const std::vector<std::string>& lines, const std::string& font, float fontSize, int width,
+                   int height, float alignX, float alignY, std::vector<unsigned char>* coverage);
 
     ~FontMetrics();
 

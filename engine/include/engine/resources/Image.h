@@ -7,12 +7,17 @@
 namespace engine {
 
 // A decoded picture: RGBA, 8 bits a channel, rows from the top.
-// Only PNG is read. A broken file gives a failed load, never a crash.
+// PNG and JPEG are read (told apart by their signature). A broken file gives
+// a failed load, never a crash.
 class Image {
 public:
     // The file as FileUtils finds it (package name or full path).
     bool initWithImageFile(const std::string& filename);
     bool initWithImageData(const unsigned char* data, std::size_t size);
+
+    // Takes width × height RGBA pixels, rows from the top; false for a size
+    // out of range or a buffer of another length.
+    bool initWithRawData(std::vector<unsigned char> rgba, int width, int height, bool hasAlpha);
 
     int getWidth() const { return _width; }
     int getHeight() const { return _height; }
@@ -24,6 +29,9 @@ public:
     static constexpr int kMaxSide = 8192;
 
 private:
+    bool initWithPngData(const unsigned char* data, std::size_t size);
+    bool initWithJpegData(const unsigned char* data, std::size_t size);
+
     int _width = 0;
     int _height = 0;
     bool _hasAlpha = false;

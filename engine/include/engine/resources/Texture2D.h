@@ -1,7 +1,9 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <string>
+#include <vector>
 
 #include "engine/Geometry.h"
 #include "engine/Ref.h"
@@ -10,8 +12,8 @@ namespace engine {
 
 class Image;
 
-// Pixel layouts a texture can be made in. Nothing is uploaded here; the
-// layout is recorded because screens choose 16-bit sheets to save memory.
+// Pixel layouts a texture can be made in. Screens choose 16-bit sheets to
+// save memory; the texels then keep only the bits the layout stores.
 enum class PixelFormat {
     RGBA8888,
     RGB888,
@@ -26,8 +28,10 @@ enum class PixelFormat {
 int bitsPerPixel(PixelFormat format);
 const char* pixelFormatName(PixelFormat format);
 
-// A picture known by its sizes and layout. The engine draws nothing, so the
-// pixels are not kept. Content size equals the pixel size (content scale 1).
+// A picture with its texels. Pictures are premultiplied by their alpha and
+// cut down to the layout's bits on load, as an upload to the GPU would; the
+// texels are then kept widened back to 8-bit RGBA for drawing. Content size
+// equals the pixel size (content scale 1).
 class Texture2D : public Ref {
 public:
     // The layout given to every texture made from now on; RGBA8888 at start.
@@ -50,11 +54,27 @@ public:
     // Estimated memory the picture would take in its layout.
     std::size_t getMemoryBytes() const;
 
+    // RGBA, 4 bytes a texel, row 0 first: the picture's top row, or a render
+    // texture's bottom row (the order the GPU keeps them in).
+    const std::vector<std::uint8_t>& getPixels() const { return _pixels; }
+    // For the render texture that draws into this texture.
+    std::vector<std::uint8_t>& getMutablePixels() { return _pixels; }
+    // Pictures are; a texture drawn into holds whatever was blended into it.
+    bool hasPremultipliedAlpha() const { return _premultipliedAlpha; }
+    void setPremultipliedAlpha(bool premultiplied) { _premultipliedAlpha = premultiplied; }
+
 private:
     int _pixelsWide = 0;
     int _pixelsHigh = 0;
     PixelFormat _pixelFormat = PixelFormat::RGBA8888;
     bool _hasAlpha = false;
+    bool _premultipliedAlpha = false;
+    std::vector<std::uint8_t> _pixels;
 };
+
+// One RGBA texel (straight 8-bit channels) as the layout stores it, widened
+// back to 8 bits the way the GPU reads it: channels are cut to the layout's
+// bits, alpha-only layouts read as black, luminance ones as grey.
+void quantizeTexel(PixelFormat format, const std::uint8_t in[4], std::uint8_t out[4]);
 
 }  // namespace engine

@@ -10,34 +10,39 @@ import jp.dovu.engine.EngineRenderer;
  * A headless play session: the surface is created at the chosen size (which launches the game), frames are rendered,
  * and on the way a touch lands in the middle of the surface, the back key is pressed, the app goes to the background
  * and comes back (its surface created again). What a player would see happen is printed: the scene that runs, the
- * host calls the game made and the records it wrote. Keychain values and clipboard texts are never printed.
+ * host calls the game made and the records it wrote. Keychain values and clipboard texts are never printed. With a
+ * picture folder, a PNG of the screen is written at each step, named by frame and step, and its path printed.
  */
 public final class DesktopSession {
     private final int width;
     private final int height;
     private final int frames;
+    private final String pictures;
 
     private int callsShown;
     private String scene = "";
     private Map<String, String> records = new LinkedHashMap<>();
 
-    DesktopSession(int width, int height, int frames) {
+    DesktopSession(int width, int height, int frames, String pictures) {
         this.width = width;
         this.height = height;
         this.frames = frames;
+        this.pictures = pictures;
     }
 
-    /** Arguments: --width W --height H --frames N. */
+    /** Arguments: --width W --height H --frames N --pictures DIR. */
     static int run(String[] args) {
         int width = 1280;
         int height = 800;
         int frames = 300;
+        String pictures = null;
         try {
             for (int i = 0; i < args.length; i++) {
                 switch (args[i]) {
                     case "--width": width = Integer.parseInt(args[++i]); break;
                     case "--height": height = Integer.parseInt(args[++i]); break;
                     case "--frames": frames = Integer.parseInt(args[++i]); break;
+                    case "--pictures": pictures = args[++i]; break;
                     default: return usage("unknown argument " + args[i]);
                 }
             }
@@ -45,13 +50,16 @@ public final class DesktopSession {
             return usage("a size or a frame count is missing or no number");
         }
         if (width <= 0 || height <= 0 || frames <= 0) return usage("sizes and the frame count must be positive");
-        new DesktopSession(width, height, frames).play();
+        if (pictures != null && !new java.io.File(pictures).isDirectory()) {
+            return usage("the picture folder " + pictures + " does not exist");
+        }
+        new DesktopSession(width, height, frames, pictures).play();
         return 0;
     }
 
     private static int usage(String problem) {
         System.err.println("desktop host: " + problem);
-        System.err.println("usage: DesktopHost play [--width W] [--height H] [--frames N]");
+        System.err.println("usage: DesktopHost play [--width W] [--height H] [--frames N] [--pictures DIR]");
         return 2;
     }
 
@@ -60,19 +68,27 @@ public final class DesktopSession {
         System.out.println("frame 0: the drawing surface is created, " + width + " x " + height + " pixels");
         EngineRenderer.nativeInit(width, height);
         report();
+        picture(0, "surface");
 
         int touchFrame = frames / 5;
         int backFrame = 2 * frames / 5;
         int pauseFrame = 3 * frames / 5;
         int resumeFrame = 4 * frames / 5;
         for (int frame = 1; frame <= frames; frame++) {
-            if (frame == touchFrame) touch(frame);
-            if (frame == backFrame) backKey(frame);
+            if (frame == touchFrame) {
+                touch(frame);
+                picture(frame, "touch");
+            }
+            if (frame == backFrame) {
+                backKey(frame);
+                picture(frame, "back_key");
+            }
             if (frame == pauseFrame) {
                 System.out.println("frame " + frame + ": the app goes to the background");
                 EngineRenderer.nativeOnPause();
                 System.out.println("  " + (LibraryProbe.isPaused() ? "the game stands still" : "the game goes on"));
                 report();
+                picture(frame, "background");
             }
             if (frame == resumeFrame) {
                 System.out.println("frame " + frame + ": the app returns; its surface is created again");
@@ -80,6 +96,7 @@ public final class DesktopSession {
                 EngineRenderer.nativeInit(width, height);
                 System.out.println("  " + (LibraryProbe.isPaused() ? "the game still stands still" : "the game runs again"));
                 report();
+                picture(frame, "foreground");
             }
             EngineRenderer.nativeRender();
             String now = LibraryProbe.runningScene();
@@ -87,10 +104,23 @@ public final class DesktopSession {
                 scene = now;
                 System.out.println("frame " + frame + ": showing " + now);
                 System.out.println("  " + LibraryProbe.screen());
+                picture(frame, "scene");
             }
             report();
         }
         System.out.println("frame " + frames + ": the session ends");
+        picture(frames, "end");
+    }
+
+    /** With a picture folder: the screen as it stands, saved as frame_NNNN_step.png. */
+    private void picture(int frame, String step) {
+        if (pictures == null) return;
+        String path = new java.io.File(pictures, String.format("frame_%04d_%s.png", frame, step)).getPath();
+        if (LibraryProbe.savePicture(path)) {
+            System.out.println("  picture: " + path);
+        } else {
+            System.out.println("  picture: could not be written at " + path);
+        }
     }
 
     private void touch(int frame) {

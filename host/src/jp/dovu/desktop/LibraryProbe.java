@@ -16,6 +16,9 @@ public final class LibraryProbe {
     /** The records kept on the device, one "key = value" line each; texts by their length only. */
     public static native String records();
 
+    /** Draws the screen as it stands and saves it at the path (PNG or JPEG by the extension); false on failure. */
+    public static native boolean savePicture(String path);
+
     /** Whether the game's timers and actions stand still. */
     public static native boolean isPaused();
 }

@@ -1,0 +1,2 @@
+# Pictures are read back with the libraries themselves.
+target_link_libraries(${suite}_tests PRIVATE PNG::PNG JPEG::JPEG)
