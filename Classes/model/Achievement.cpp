@@ -39,7 +39,7 @@ Achievement::~Achievement() {
     engine::releaseAndClear(_receivedAchievementIds);
 }
 
-void Achievement::setupData(JsonMap response) {
+void Achievement::setupData(const JsonMap& response) {
     appendNumberedIds(response, "mca_ids_%d", _clearedAchievementIds);
     appendNumberedIds(response, "mra_ids_%d", _receivedAchievementIds);
 }

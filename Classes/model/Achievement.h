@@ -26,7 +26,7 @@ public:
     // Appends "mca_ids_%d" to the cleared and "mra_ids_%d" to the received
     // list, from index 0 to the first missing one; the lists are not emptied.
     // An entry that is not a number is passed over.
-    void setupData(JsonMap response);
+    void setupData(const JsonMap& response);
 
     bool isClear(int achievementId) const;
     bool isReceived(int achievementId) const;

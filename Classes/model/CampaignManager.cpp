@@ -17,7 +17,7 @@ bool runsUntil(bool on, int64_t end) {
 
 }  // namespace
 
-void CampaignManager::initData(JsonMap response) {
+void CampaignManager::initData(const JsonMap& response) {
     _reset();
     _limitItemsEnd = readDeadline(response, "x_e_t");
     _limitItemsOn = _limitItemsEnd > 0;

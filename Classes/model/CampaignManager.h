@@ -13,7 +13,7 @@ public:
 
     // "x_e_t" and "pickup1": a deadline above 0 switches its campaign on;
     // absent, not a number, 0 or negative leaves it off.
-    void initData(JsonMap response);
+    void initData(const JsonMap& response);
 
     // The sale runs: on, and the game clock strictly before its end.
     bool existLimitItemInShop();

@@ -2,7 +2,7 @@
 
 #include <string>
 
-void DailyMission::setupData(JsonMap response) {
+void DailyMission::setupData(const JsonMap& response) {
     for (int mission = 0; mission < kMissionCount; ++mission) {
         double number = 0;
         if (readJsonDouble(response, "day_" + std::to_string(mission), number)) _missions[mission] = number != 0;

@@ -25,7 +25,7 @@ public:
 
     // "day_0" to "day_5": a number other than 0 clears the mission, 0 opens
     // it again; a missing key, or one that is not a number, leaves it.
-    void setupData(JsonMap response);
+    void setupData(const JsonMap& response);
 
     // Missions 0 to 5; any other number changes nothing.
     void clearMission(int mission);

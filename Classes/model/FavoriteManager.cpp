@@ -18,6 +18,7 @@
 namespace {
 
 constexpr int kMaxBadgeCount = 50;
+constexpr int kMonthsPerYear = 12;
 // Far above any ranking page; the rows of one answer never make more.
 constexpr int kMaxRankingRows = 1000;
 
@@ -64,9 +65,9 @@ void readRows(const JsonMap& response, const RankingKeys& keys, bool& calculatin
     for (int i = 0; i < kMaxRankingRows; ++i) {
         std::snprintf(key, sizeof key, keys.rowFormat, i);
         if (!hasJsonKey(response, key)) break;
-        JsonMap row;
-        if (!readJsonObject(response, key, row)) continue;
-        if (Ranking* ranking = makeRanking(row)) {
+        const JsonMap* row = findJsonObject(response, key);
+        if (!row) continue;
+        if (Ranking* ranking = makeRanking(*row)) {
             rows->addObject(ranking);
             ranking->release();
         }
@@ -126,7 +127,7 @@ void FavoriteManager::setFavoriteLayerFavoHistoryAtlas(engine::LabelAtlas* atlas
     engine::assignRetained(_favoriteLayerFavoHistoryAtlas, atlas);
 }
 
-void FavoriteManager::initFavoriteTodayCount(JsonMap response) {
+void FavoriteManager::initFavoriteTodayCount(const JsonMap& response) {
     int count = 0;
     int maxCount = 0;
     if (!readJsonInt(response, "favo_t_count", count) || !readJsonInt(response, "favo_tm_count", maxCount)) {
@@ -140,10 +141,12 @@ void FavoriteManager::incrementFavoriteTodayCount() {
     if (_favoriteTodayCount < INT_MAX) ++_favoriteTodayCount;
 }
 
-void FavoriteManager::initRanking(JsonMap response) {
+void FavoriteManager::initRanking(const JsonMap& response) {
     int year = 0;
     int month = 0;
-    if (readJsonInt(response, "favo_y", year) && readJsonInt(response, "favo_m", month)) {
+    // 0 is an unknown month; anything past 0 to 12 is no month at all.
+    if (readJsonInt(response, "favo_y", year) && readJsonInt(response, "favo_m", month) && month >= 0 &&
+        month <= kMonthsPerYear) {
         _rankingYear = year;
         _rankingMonth = month;
     }
@@ -159,10 +162,10 @@ int FavoriteManager::getRankingResultYear() const {
 
 int FavoriteManager::getRankingResultMonth() const {
     if (_rankingMonth == 0) return 0;
-    return _rankingMonth == 1 ? 12 : _rankingMonth - 1;
+    return _rankingMonth == 1 ? kMonthsPerYear : _rankingMonth - 1;
 }
 
-void FavoriteManager::initHistory(JsonMap response, bool statusLayerOnly) {
+void FavoriteManager::initHistory(const JsonMap& response, bool statusLayerOnly) {
     int latestId = 0;
     if (!readJsonInt(response, "favo_latest_id", latestId)) return;
     if (getHistoryLatestIdPlist() >= latestId) return;

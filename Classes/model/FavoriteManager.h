@@ -57,14 +57,15 @@ public:
 
     // Takes "favo_t_count" and "favo_tm_count" of a visit answer; with either
     // missing or not a number, neither changes.
-    void initFavoriteTodayCount(JsonMap response);
+    void initFavoriteTodayCount(const JsonMap& response);
     bool canFavoriteToday() const { return _favoriteTodayCount < _favoriteTodayMaxCount; }
     void incrementFavoriteTodayCount();
 
-    // The like page's answer: year and month, then this month's rows and last
-    // month's result. A calculating marker empties its rows; without it and
-    // without a generation time the held rows stay.
-    void initRanking(JsonMap response);
+    // The like page's answer: year and month (both, with a month of 0 to 12),
+    // then this month's rows and last month's result. A calculating marker
+    // empties its rows; without it and without a generation time the held
+    // rows stay.
+    void initRanking(const JsonMap& response);
     // Last month: December of the year before in January; 0 while unknown.
     int getRankingResultYear() const;
     int getRankingResultMonth() const;
@@ -72,7 +73,7 @@ public:
     // Learns new like-history entries from an answer: when its
     // "favo_latest_id" is newer than the stored one, "favo_cup" more entries
     // are unseen.
-    void initHistory(JsonMap response, bool statusLayerOnly);
+    void initHistory(const JsonMap& response, bool statusLayerOnly);
     // Stores the newest id and the unseen count (kept within 0 to 50) and
     // redraws the badges: only the status bar's when statusLayerOnly.
     void writeHistoryPlist(int latestId, int badgeCount, bool statusLayerOnly);

@@ -11,8 +11,9 @@
 namespace {
 
 FriendRow* createRowOfKey(const std::string& key, const JsonMap& response) {
-    JsonMap object;
-    if (!readJsonObject(response, key, object)) return nullptr;
+    const JsonMap* found = findJsonObject(response, key);
+    if (!found) return nullptr;
+    const JsonMap& object = *found;
 
     int friendId = 0;
     int memberId = 0;
@@ -50,7 +51,7 @@ FriendRow* createRowOfKey(const std::string& key, const JsonMap& response) {
 
 }  // namespace
 
-engine::Array* FriendHolder::createRowset(JsonMap response) {
+engine::Array* FriendHolder::createRowset(const JsonMap& response) {
     engine::Array* rows = engine::Array::create();
     for (int index = 0; index < kMaxRowsPerAnswer; ++index) {
         FriendRow* row = createRowOfKey("friend_" + std::to_string(index), response);
@@ -60,7 +61,7 @@ engine::Array* FriendHolder::createRowset(JsonMap response) {
     return rows;
 }
 
-FriendRow* FriendHolder::createRow(engine::String* key, JsonMap response) {
+FriendRow* FriendHolder::createRow(engine::String* key, const JsonMap& response) {
     if (!key) return nullptr;
     return createRowOfKey(key->getString(), response);
 }

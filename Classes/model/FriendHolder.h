@@ -18,9 +18,9 @@ public:
 
     // New autoreleased array of the rows of "friend_0", "friend_1" ... up to
     // the first that is missing or unusable.
-    static engine::Array* createRowset(JsonMap response);
+    static engine::Array* createRowset(const JsonMap& response);
     // The row of one "friend_%d" object, autoreleased; null when the key is
     // missing, is no object, or lacks one of the six required keys (or holds
     // one of another type).
-    static FriendRow* createRow(engine::String* key, JsonMap response);
+    static FriendRow* createRow(engine::String* key, const JsonMap& response);
 };

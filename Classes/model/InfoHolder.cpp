@@ -172,11 +172,12 @@ int InfoHolder::unreadCount() const {
     return unread;
 }
 
-engine::Array* InfoHolder::createRowset(JsonMap response) {
+engine::Array* InfoHolder::createRowset(const JsonMap& response) {
     engine::Array* rows = engine::Array::create();
     for (int index = 0; index < kMaxRowsPerAnswer; ++index) {
-        JsonMap entry;
-        if (!readJsonObject(response, "info_" + std::to_string(index), entry)) break;
+        const JsonMap* found = findJsonObject(response, "info_" + std::to_string(index));
+        if (!found) break;
+        const JsonMap& entry = *found;
         int infoId = 0;
         int type = 0;
         int status = 0;

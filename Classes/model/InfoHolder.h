@@ -31,7 +31,7 @@ public:
     // New autoreleased array of the rows of "info_0", "info_1" ...: the list
     // ends at the first entry that is missing, is no object or lacks one of
     // the common keys; an entry that lacks a key of its kind is left out.
-    static engine::Array* createRowset(JsonMap response);
+    static engine::Array* createRowset(const JsonMap& response);
 
 private:
     engine::Array* _rowset = nullptr;

@@ -68,7 +68,7 @@ Player::~Player() {
     engine::releaseAndClear(_dailyMission);
 }
 
-void Player::initPlayerData(JsonMap response, bool isFriend) {
+void Player::initPlayerData(const JsonMap& response, bool isFriend) {
     readJsonInt(response, "member_id", _id);
     readJsonString(response, "friend_code", _friendCode);
     if (!isFriend) {
@@ -99,7 +99,7 @@ void Player::initPlayerData(JsonMap response, bool isFriend) {
     readJsonInt(response, "fdtmc", _friendDeleteTodayMaxCount);
 }
 
-void Player::reloadData(JsonMap response) {
+void Player::reloadData(const JsonMap& response) {
     readJsonInt64(response, "sign_in_timestamp", _signInTimestamp);
     readJsonInt(response, "login_count", _loginCount);
     _replaceFriends(response);
@@ -118,11 +118,11 @@ void Player::_replaceFriends(const JsonMap& response) {
     if (rows->count() > 0) atlases()->refreshFriendHolderAtlases();
 }
 
-void Player::reloadEventBit(JsonMap response) {
+void Player::reloadEventBit(const JsonMap& response) {
     readJsonInt(response, "member_event_bit", _eventBit);
 }
 
-void Player::checkTokenEnable(JsonMap response) {
+void Player::checkTokenEnable(const JsonMap& response) {
     readJsonInt(response, "member_token_enable", _tokenEnable);
 }
 
@@ -136,7 +136,7 @@ bool Player::_readHolderLimit(const JsonMap& response, const char* countKey, con
     return true;
 }
 
-void Player::save(JsonMap response) {
+void Player::save(const JsonMap& response) {
     saveSystemGold(response);
     saveBuyGold(response);
     saveSystemDiamond(response);
@@ -148,50 +148,50 @@ void Player::save(JsonMap response) {
     saveFriendHolderLimit(response);
 }
 
-void Player::saveSystemGold(JsonMap response) {
+void Player::saveSystemGold(const JsonMap& response) {
     int amount = 0;
     if (!readJsonInt(response, "gold", amount)) return;
     _money->setGold(amount);
     atlases()->refreshGoldAtlases();
 }
 
-void Player::saveBuyGold(JsonMap response) {
+void Player::saveBuyGold(const JsonMap& response) {
     int amount = 0;
     if (!readJsonInt(response, "purchase_gold", amount)) return;
     _money->setBuyGold(amount);
     atlases()->refreshGoldAtlases();
 }
 
-void Player::saveSystemDiamond(JsonMap response) {
+void Player::saveSystemDiamond(const JsonMap& response) {
     int amount = 0;
     if (!readJsonInt(response, "diamond", amount)) return;
     _money->setDiamond(amount);
     atlases()->refreshDiamondAtlases();
 }
 
-void Player::saveBuyDiamond(JsonMap response) {
+void Player::saveBuyDiamond(const JsonMap& response) {
     int amount = 0;
     if (!readJsonInt(response, "purchase_diamond", amount)) return;
     _money->setBuyDiamond(amount);
     atlases()->refreshDiamondAtlases();
 }
 
-void Player::saveFishHolderLimit(JsonMap response) {
+void Player::saveFishHolderLimit(const JsonMap& response) {
     if (_readHolderLimit(response, "fish_count", "add_fish_count", _fishCount, _addFishCount))
         atlases()->refreshFishHolderAtlases();
 }
 
-void Player::saveItemHolderLimit(JsonMap response) {
+void Player::saveItemHolderLimit(const JsonMap& response) {
     if (_readHolderLimit(response, "item_count", "add_item_count", _itemCount, _addItemCount))
         atlases()->refreshItemHolderAtlases();
 }
 
-void Player::saveFriendHolderLimit(JsonMap response) {
+void Player::saveFriendHolderLimit(const JsonMap& response) {
     if (_readHolderLimit(response, "friend_count", "add_friend_count", _friendCount, _addFriendCount))
         atlases()->refreshFriendHolderAtlases();
 }
 
-void Player::saveTotalExperienceNotLevelup(JsonMap response) {
+void Player::saveTotalExperienceNotLevelup(const JsonMap& response) {
     int totalExperience = 0;
     if (!readJsonInt(response, "total_experience", totalExperience)) return;
     _playerLevel->plusExperienceNotLevelup(clampToInt(static_cast<int64_t>(totalExperience) - getTotalExperience()));
@@ -237,7 +237,9 @@ int Player::getTotalExperience() const {
 
 int Player::getExperience() const {
     const int capped = std::min(_playerLevel->getTotalExperience(), PlayerLevel::getLevelUpLine(PlayerLevel::kMaxLevel));
-    return capped - _playerLevel->getCurrentLevelUpLine();
+    // An answer may lower the total below the line of the level, which never
+    // goes down: the level then shows as just begun, not as a negative number.
+    return std::max(0, capped - _playerLevel->getCurrentLevelUpLine());
 }
 
 int Player::getNextLevelExperience() const {

@@ -93,32 +93,32 @@ public:
     // mailbox rows are appended to those held. A missing key, or one of
     // another type, leaves its value as it was; a capacity changes only when
     // both keys of its pair are present.
-    void initPlayerData(JsonMap response, bool isFriend);
+    void initPlayerData(const JsonMap& response, bool isFriend);
     // A reload answer: sign-in time, login count, the friend list (replaced),
     // daily missions, deletion counters, event bits and the mailbox
     // (replaced). Name, codes, level, money and capacities stay.
-    void reloadData(JsonMap response);
-    void reloadEventBit(JsonMap response);
-    void checkTokenEnable(JsonMap response);
+    void reloadData(const JsonMap& response);
+    void reloadEventBit(const JsonMap& response);
+    void checkTokenEnable(const JsonMap& response);
     // Money and capacities of a command answer, each with its labels.
-    void save(JsonMap response);
+    void save(const JsonMap& response);
     // One value (or capacity pair) each; nothing when the key is missing.
-    void saveSystemGold(JsonMap response);
-    void saveSystemDiamond(JsonMap response);
-    void saveBuyGold(JsonMap response);
-    void saveBuyDiamond(JsonMap response);
+    void saveSystemGold(const JsonMap& response);
+    void saveSystemDiamond(const JsonMap& response);
+    void saveBuyGold(const JsonMap& response);
+    void saveBuyDiamond(const JsonMap& response);
     // The new total raises the level when it reaches the next line; no
     // level-up command is sent.
-    void saveTotalExperienceNotLevelup(JsonMap response);
-    void saveFishHolderLimit(JsonMap response);
-    void saveItemHolderLimit(JsonMap response);
-    void saveFriendHolderLimit(JsonMap response);
+    void saveTotalExperienceNotLevelup(const JsonMap& response);
+    void saveFishHolderLimit(const JsonMap& response);
+    void saveItemHolderLimit(const JsonMap& response);
+    void saveFriendHolderLimit(const JsonMap& response);
     // A collected dropped diamond; free diamonds stop at 99,999,999.
     void plusSystemDiamond(int n);
 
     // Level and experience of the level holder. The experience shown is the
-    // part of the total within the level (never beyond the last level line),
-    // against the level's span.
+    // part of the total within the level (never beyond the last level line,
+    // never below 0), against the level's span.
     int getLevel() const;
     int getTotalExperience() const;
     int getExperience() const;
@@ -151,9 +151,9 @@ public:
     // "fish_id", the fish of "sfs_did_0", "sfs_did_1" ... (new autoreleased
     // array; ids without a fish are left out), the item of "item_id". Null
     // when the key or the object is missing.
-    Fish* getFishByJson(JsonMap response);
-    engine::Array* getFishesByJson(JsonMap response);
-    Item* getItemByJson(JsonMap response);
+    Fish* getFishByJson(const JsonMap& response);
+    engine::Array* getFishesByJson(const JsonMap& response);
+    Item* getItemByJson(const JsonMap& response);
 
     // Friends (PlayerFriends.cpp). Relation states: 1 request sent, 2 request
     // received, 3 friend. Searches take the first match in holder order.
@@ -175,7 +175,7 @@ public:
     // Mailbox (PlayerInfos.cpp).
     engine::Array* getInfos();
     // Every mailbox row replaced by those of the answer.
-    void resetInfoHolder(JsonMap response);
+    void resetInfoHolder(const JsonMap& response);
     InfoRow* searchInfo(int infoId);
     void removeInfo(int infoId);
     int getInfoHolderUnreadCount();

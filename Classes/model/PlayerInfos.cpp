@@ -21,7 +21,7 @@ engine::Array* Player::getInfos() {
     return _infoHolder->getRowset();
 }
 
-void Player::resetInfoHolder(JsonMap response) {
+void Player::resetInfoHolder(const JsonMap& response) {
     engine::Array* rows = InfoHolder::createRowset(response);
     _infoHolder->removeAllRow();
     for (engine::Ref* row : *rows) _infoHolder->addRow(static_cast<InfoRow*>(row));

@@ -31,14 +31,14 @@ Fish* fishWithId(engine::Array* fishes, int id) {
 
 }  // namespace
 
-Fish* Player::getFishByJson(JsonMap response) {
+Fish* Player::getFishByJson(const JsonMap& response) {
     int fishId = 0;
     if (!readJsonInt(response, "fish_id", fishId)) return nullptr;
     WaterBox* waterBox = shownWaterBox();
     return waterBox ? fishWithId(waterBox->getFishes(), fishId) : nullptr;
 }
 
-engine::Array* Player::getFishesByJson(JsonMap response) {
+engine::Array* Player::getFishesByJson(const JsonMap& response) {
     engine::Array* found = engine::Array::create();
     WaterBox* waterBox = shownWaterBox();
     if (!waterBox) return found;
@@ -51,7 +51,7 @@ engine::Array* Player::getFishesByJson(JsonMap response) {
     return found;
 }
 
-Item* Player::getItemByJson(JsonMap response) {
+Item* Player::getItemByJson(const JsonMap& response) {
     int itemId = 0;
     if (!readJsonInt(response, "item_id", itemId)) return nullptr;
     WaterBox* waterBox = shownWaterBox();

@@ -4,7 +4,7 @@
 
 #include "bridge/NativeCodeLauncher.h"
 
-void TimeManager::setupData(JsonMap response) {
+void TimeManager::setupData(const JsonMap& response) {
     int64_t timeStamp = 0;
     if (!readJsonInt64(response, "timestamp", timeStamp)) return;
     _timeStamp = timeStamp;

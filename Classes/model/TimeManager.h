@@ -14,7 +14,7 @@ public:
 
     // Takes "timestamp" of a set-up answer as the server time and the host's
     // uptime now as its moment; without a usable "timestamp" nothing changes.
-    void setupData(JsonMap response);
+    void setupData(const JsonMap& response);
 
     // Unix seconds: 0 while not set up; never less than the server time, also
     // when the host's uptime runs backwards.

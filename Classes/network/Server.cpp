@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <utility>
 #include <vector>
 
 #include "Util/Language.h"
@@ -213,7 +214,9 @@ void Server::_handleAnswer(CustomHttpRequest* request, engine::HttpResponse* res
     switch (code) {
     case kCodeSuccess:
         GameCore::sharedGameCore()->checkResponseData(map);
-        _success(request, map);
+        // Nothing reads the answer after its handler: the handler's own copy
+        // is the answer itself, moved.
+        _success(request, std::move(map));
         break;
     case kCodeMaintenance:
         _requestQueue->delAllQueues();
@@ -240,10 +243,10 @@ void Server::_handleAnswer(CustomHttpRequest* request, engine::HttpResponse* res
     }
 }
 
-void Server::_success(CustomHttpRequest* request, const JsonMap& response) {
+void Server::_success(CustomHttpRequest* request, JsonMap response) {
     engine::Ref* target = request->getTarget();
     JsonHandler handler = request->getCallfuncJson();
-    if (target && handler) (target->*handler)(response);
+    if (target && handler) (target->*handler)(std::move(response));
     if (request->getOnIndicator() && _delegate) _delegate->delegate_requestSuccess();
 }
 

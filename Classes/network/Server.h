@@ -233,7 +233,8 @@ public:
 
     // The answer to a record, delivered on the main thread.
     void onHttpRequestCompleted(engine::HttpClient* client, engine::HttpResponse* response);
-    void _success(CustomHttpRequest* request, const JsonMap& response);
+    // The handler gets the answer as its own map.
+    void _success(CustomHttpRequest* request, JsonMap response);
     void _failMessage(CustomHttpRequest* request, const JsonMap& response);
 
     // The top-level object of one of the program's own JSON texts; empty

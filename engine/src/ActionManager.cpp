@@ -74,7 +74,7 @@ Node* ActionManager::retireRecordIfIdle(TargetRecord* record) {
 }
 
 void ActionManager::compactRecords() {
-    if (_retiredCount == 0) return;
+    if (_retiredCount == 0 || _holdingSweep) return;
     std::size_t kept = 0;
     for (TargetRecord* record : _records) {
         if (record->retired) {
@@ -89,13 +89,21 @@ void ActionManager::compactRecords() {
 
 void ActionManager::removeAllActions() {
     // Removing may run code that removes or adds actions elsewhere; take one
-    // target at a time until none has actions left.
-    for (;;) {
-        auto withActions = std::find_if(_records.begin(), _records.end(),
-                                        [](const TargetRecord* r) { return !r->retired && !r->actions.empty(); });
-        if (withActions == _records.end()) return;
-        removeAllActionsFromTarget((*withActions)->target);
+    // target at a time, in passes, until a pass finds none with actions left.
+    // The sweep waits meanwhile, so that the walk's positions hold.
+    const bool wasHolding = _holdingSweep;
+    _holdingSweep = true;
+    for (bool removedAny = true; removedAny;) {
+        removedAny = false;
+        for (std::size_t i = 0; i < _records.size(); ++i) {
+            TargetRecord* record = _records[i];
+            if (record->retired || record->actions.empty()) continue;
+            removeAllActionsFromTarget(record->target);
+            removedAny = true;
+        }
     }
+    _holdingSweep = wasHolding;
+    if (!_updating && _retiredCount > 16 && _retiredCount * 2 > _records.size()) compactRecords();
 }
 
 void ActionManager::removeAllActionsFromTarget(Node* target) {

@@ -40,8 +40,14 @@ Array* Array::createWithArray(const Array* other) {
 Array::~Array() { removeAllObjects(); }
 
 bool Array::initWithCapacity(unsigned capacity) {
-    _objects.reserve(capacity);
+    _objects.reserve(_front + capacity);
     return true;
+}
+
+void Array::compactFront() {
+    if (_front < 16 || _front * 2 < _objects.size()) return;
+    _objects.erase(_objects.begin(), _objects.begin() + static_cast<std::ptrdiff_t>(_front));
+    _front = 0;
 }
 
 void Array::addObject(Ref* object) {
@@ -51,46 +57,64 @@ void Array::addObject(Ref* object) {
 }
 
 void Array::addObjectsFromArray(const Array* other) {
-    if (!other || other == this) {
-        if (other == this) {
-            // Doubling itself: copy first, the vector grows under the loop.
-            std::vector<Ref*> copy = _objects;
-            for (Ref* object : copy) addObject(object);
-        }
-        return;
-    }
-    _objects.reserve(_objects.size() + other->_objects.size());
-    for (Ref* object : other->_objects) addObject(object);
+    if (!other) return;
+    // Doubling itself: copy first, the vector grows under the loop.
+    const std::vector<Ref*> copy(other->begin(), other->end());
+    _objects.reserve(_objects.size() + copy.size());
+    for (Ref* object : copy) addObject(object);
 }
 
 void Array::insertObject(Ref* object, unsigned index) {
     if (!object) return;
     object->retain();
-    if (index >= _objects.size()) {
+    const unsigned size = count();
+    if (index >= size) {
         _objects.push_back(object);
+    } else if (_front > 0 && index < size / 2) {
+        // Room before the first element: move the front part down by one.
+        const auto first = _objects.begin() + static_cast<std::ptrdiff_t>(_front);
+        std::move(first, first + index, first - 1);
+        --_front;
+        at(index) = object;
     } else {
-        _objects.insert(_objects.begin() + index, object);
+        _objects.insert(_objects.begin() + static_cast<std::ptrdiff_t>(_front + index), object);
     }
 }
 
 void Array::removeObject(Ref* object) {
-    auto it = std::find(_objects.begin(), _objects.end(), object);
-    if (it == _objects.end()) return;
-    _objects.erase(it);
-    object->release();
+    const unsigned index = indexOfObject(object);
+    if (index != npos) removeObjectAtIndex(index);
 }
 
 void Array::removeObjectAtIndex(unsigned index) {
-    if (index >= _objects.size()) return;
-    Ref* object = _objects[index];
-    _objects.erase(_objects.begin() + index);
+    const unsigned size = count();
+    if (index >= size) return;
+    Ref* object = at(index);
+    if (index < size / 2) {
+        // Nearer the front: move the front part up by one.
+        const auto first = _objects.begin() + static_cast<std::ptrdiff_t>(_front);
+        std::move_backward(first, first + index, first + index + 1);
+        *first = nullptr;
+        ++_front;
+        compactFront();
+    } else {
+        _objects.erase(_objects.begin() + static_cast<std::ptrdiff_t>(_front + index));
+    }
+    if (empty()) {
+        _objects.clear();
+        _front = 0;
+    }
     object->release();
 }
 
 void Array::removeLastObject() {
-    if (_objects.empty()) return;
+    if (empty()) return;
     Ref* object = _objects.back();
     _objects.pop_back();
+    if (empty()) {
+        _objects.clear();
+        _front = 0;
+    }
     object->release();
 }
 
@@ -100,45 +124,44 @@ void Array::removeObjectsInArray(const Array* other) {
         removeAllObjects();
         return;
     }
-    for (Ref* object : other->_objects) removeObject(object);
+    for (Ref* object : *other) removeObject(object);
 }
 
 void Array::removeAllObjects() {
     // Releasing may run destructors that look at this array: empty it first.
-    std::vector<Ref*> released;
-    released.swap(_objects);
+    std::vector<Ref*> released(begin(), end());
+    _objects.clear();
+    _front = 0;
     for (Ref* object : released) object->release();
 }
 
 void Array::replaceObjectAtIndex(unsigned index, Ref* object) {
-    if (!object || index >= _objects.size()) return;
+    if (!object || index >= count()) return;
     object->retain();
-    Ref* old = _objects[index];
-    _objects[index] = object;
+    Ref* old = at(index);
+    at(index) = object;
     old->release();
 }
 
 void Array::exchangeObjectAtIndex(unsigned first, unsigned second) {
-    if (first >= _objects.size() || second >= _objects.size()) return;
-    std::swap(_objects[first], _objects[second]);
+    if (first >= count() || second >= count()) return;
+    std::swap(at(first), at(second));
 }
 
-void Array::reverseObjects() { std::reverse(_objects.begin(), _objects.end()); }
+void Array::reverseObjects() { std::reverse(_objects.begin() + static_cast<std::ptrdiff_t>(_front), _objects.end()); }
 
-Ref* Array::objectAtIndex(unsigned index) const {
-    return index < _objects.size() ? _objects[index] : nullptr;
-}
+Ref* Array::objectAtIndex(unsigned index) const { return index < count() ? at(index) : nullptr; }
 
-Ref* Array::lastObject() const { return _objects.empty() ? nullptr : _objects.back(); }
+Ref* Array::lastObject() const { return empty() ? nullptr : _objects.back(); }
 
 Ref* Array::randomObject() const {
-    if (_objects.empty()) return nullptr;
-    return _objects[Random::next() % _objects.size()];
+    if (empty()) return nullptr;
+    return at(static_cast<unsigned>(Random::next() % count()));
 }
 
 unsigned Array::indexOfObject(const Ref* object) const {
-    auto it = std::find(_objects.begin(), _objects.end(), object);
-    return it == _objects.end() ? npos : static_cast<unsigned>(it - _objects.begin());
+    auto it = std::find(begin(), end(), object);
+    return it == end() ? npos : static_cast<unsigned>(it - begin());
 }
 
 bool Array::containsObject(const Ref* object) const { return indexOfObject(object) != npos; }

@@ -73,8 +73,9 @@ void Node::addChild(Node* child, int zOrder, int tag) {
 }
 
 void Node::insertChild(Node* child, int zOrder) {
-    // Children are sorted by z; arrival order within one z follows from
-    // inserting after the last sibling of the same z.
+    // Children are sorted by z, then arrival: inserted after the last sibling
+    // of the same z, with an arrival later than any before.
+    static std::int64_t arrivals = 0;
     const Ref* const* first = _children->data();
     unsigned low = 0, high = _children->count();
     while (low < high) {
@@ -86,12 +87,37 @@ void Node::insertChild(Node* child, int zOrder) {
         }
     }
     child->_zOrder = zOrder;
+    child->_orderOfArrival = ++arrivals;
     _children->insertObject(child, low);
+}
+
+unsigned Node::indexOfChild(const Node* child) const {
+    // A binary search by the children's order; a list changed from outside
+    // (through getChildren) falls back to a scan.
+    const Ref* const* first = _children->data();
+    const unsigned count = _children->count();
+    // Lists are mostly emptied from either end.
+    if (count > 0 && first[0] == child) return 0;
+    if (count > 0 && first[count - 1] == child) return count - 1;
+    unsigned low = 0, high = count;
+    while (low < high) {
+        const unsigned mid = (low + high) / 2;
+        const Node* node = static_cast<const Node*>(first[mid]);
+        const bool before = node->_zOrder != child->_zOrder ? node->_zOrder < child->_zOrder
+                                                            : node->_orderOfArrival < child->_orderOfArrival;
+        if (before) {
+            low = mid + 1;
+        } else {
+            high = mid;
+        }
+    }
+    if (low < count && first[low] == child) return low;
+    return _children->indexOfObject(child);
 }
 
 void Node::reorderChild(Node* child, int zOrder) {
     if (!child || child->_parent != this) return;
-    unsigned index = _children->indexOfObject(child);
+    unsigned index = indexOfChild(child);
     if (index == Array::npos) return;
     child->retain();
     _children->removeObjectAtIndex(index);
@@ -117,7 +143,7 @@ Node* Node::getChildByTag(int tag) const {
 
 void Node::removeChild(Node* child, bool cleanup) {
     if (!child || child->_parent != this) return;
-    unsigned index = _children->indexOfObject(child);
+    unsigned index = indexOfChild(child);
     if (index != Array::npos) detachChild(child, index, cleanup);
 }
 
@@ -130,9 +156,7 @@ void Node::detachChild(Node* child, unsigned index, bool cleanup) {
     }
     if (cleanup) child->cleanup();
     // The hooks may have moved it; find it again.
-    if (index >= _children->count() || _children->objectAtIndex(index) != child) {
-        index = _children->indexOfObject(child);
-    }
+    if (index >= _children->count() || _children->objectAtIndex(index) != child) index = indexOfChild(child);
     if (index != Array::npos) {
         child->setParent(nullptr);
         _children->removeObjectAtIndex(index);
@@ -158,7 +182,7 @@ void Node::removeAllChildrenWithCleanup(bool cleanup) {
     ChildrenSnapshot snapshot(_children);
     snapshot.forEach([&](Node* child) {
         if (child->_parent != this) return;  // a hook took it away already
-        const unsigned index = _children->indexOfObject(child);
+        const unsigned index = indexOfChild(child);
         if (index != Array::npos) detachChild(child, index, cleanup);
     });
 }

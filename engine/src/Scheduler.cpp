@@ -81,10 +81,18 @@ void Scheduler::scheduleUpdateForTarget(Node* target, int priority, bool paused)
         _needsCompaction = true;
         return;
     }
-    // Entries stay in priority order; same priority keeps arrival order.
-    auto at = std::upper_bound(_updates.begin(), _updates.end(), priority,
-                               [](int p, const UpdateEntry& e) { return p < e.priority; });
-    _updates.insert(at, entry);
+    // Appended; one sort before the next frame puts entries of mixed
+    // priorities in place instead of one insertion each.
+    if (!_updates.empty() && priority < _updates.back().priority) _updatesUnsorted = true;
+    _updates.push_back(entry);
+}
+
+void Scheduler::sortUpdates() {
+    if (!_updatesUnsorted) return;
+    _updatesUnsorted = false;
+    // Stable: same priority keeps arrival order.
+    std::stable_sort(_updates.begin(), _updates.end(),
+                     [](const UpdateEntry& l, const UpdateEntry& r) { return l.priority < r.priority; });
 }
 
 void Scheduler::unscheduleSelector(SEL_SCHEDULE selector, Ref* target) {
@@ -183,12 +191,8 @@ void Scheduler::compact() {
     _updates.erase(std::remove_if(_updates.begin(), _updates.end(), [](const UpdateEntry& e) { return !isLive(e); }),
                    _updates.end());
     for (UpdateEntry& entry : _updates) entry.addedInUpdate = 0;
-    if (_updatesUnsorted) {
-        // Entries added during the frame went to the end.
-        _updatesUnsorted = false;
-        std::stable_sort(_updates.begin(), _updates.end(),
-                         [](const UpdateEntry& l, const UpdateEntry& r) { return l.priority < r.priority; });
-    }
+    // Entries added during the frame went to the end.
+    sortUpdates();
     std::vector<Ref*> released;
     auto firstDead = std::stable_partition(_records.begin(), _records.end(), [](Record* r) { return !r->dead; });
     for (auto it = firstDead; it != _records.end(); ++it) {
@@ -208,6 +212,7 @@ void Scheduler::update(float dt) {
     _updating = true;
     ++_updateSerial;
     if (_updateSerial == 0) ++_updateSerial;  // 0 marks entries added outside a frame
+    sortUpdates();
 
     for (std::size_t i = 0; i < _updates.size(); ++i) {
         const UpdateEntry entry = _updates[i];

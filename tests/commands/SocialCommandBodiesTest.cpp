@@ -1,4 +1,5 @@
 // The exact form bodies of the social, mailbox, reward and receipt commands.
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 
@@ -51,6 +52,15 @@ TEST_F(SocialCommandTest, RowCommandsWithoutARowSendNothing) {
     EXPECT_TRUE(httpsServer->requests().empty());
 }
 
+// Steps frames until the target "t" was told of its answer, so that the next
+// case starts with nothing of this one still on its way.
+void waitForTheAnswer(const CallLog& log) {
+    EXPECT_TRUE(test_support::stepFramesUntil([&] {
+        return std::any_of(log.begin(), log.end(),
+                           [](const std::string& entry) { return entry.rfind("t.success", 0) == 0; });
+    }));
+}
+
 TEST_F(SocialCommandTest, RewardTakesTheAmountsOfThePackagedRow) {
     struct RewardCase {
         const char* name;
@@ -72,8 +82,7 @@ TEST_F(SocialCommandTest, RewardTakesTheAmountsOfThePackagedRow) {
         if (c.fields) {
             expected.push_back(common("reward", account) + c.fields);
             EXPECT_EQ(receivedBodies(expected.size()), expected);
-            // The answer is handled before the next case looks at the log.
-            EXPECT_TRUE(test_support::stepFramesUntil([&] { return !log.empty(); })) << "answer handled";
+            waitForTheAnswer(log);
         } else {
             test_support::stepFrame();
             EXPECT_TRUE(log.empty()) << "nothing shown";
@@ -115,8 +124,7 @@ TEST_F(SocialCommandTest, RewardWithAnotherChallengeList) {
         if (c.fields) {
             expected.push_back(common("reward", account) + c.fields);
             EXPECT_EQ(receivedBodies(expected.size()), expected);
-            // The answer is handled before the next case looks at the log.
-            EXPECT_TRUE(test_support::stepFramesUntil([&] { return !log.empty(); })) << "answer handled";
+            waitForTheAnswer(log);
         } else {
             test_support::stepFrame();
             EXPECT_TRUE(log.empty());

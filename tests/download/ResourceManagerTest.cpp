@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "DownloadFixture.h"
+#include "support/FileMode.h"
 #include "Util/Language.h"
 #include "fish/FishSpriteFrameManager.h"
 #include "item/ItemSpriteFrameManager.h"
@@ -130,6 +131,7 @@ TEST_F(DownloadTest, ThreeMissingPicturesWithTheSecondFailing) {
     EXPECT_EQ(filesIn(fishDirectory), (std::vector<std::string>{kPandaGold, kNeontetraGold}));
     EXPECT_EQ(readFile(fishDirectory / kNeontetraGold), pictureBytes(kNeontetraGold));
     EXPECT_EQ(readFile(fishDirectory / kPandaGold), pictureBytes(kPandaGold));
+    EXPECT_EQ(testsupport::fileMode((fishDirectory / kPandaGold).string()), 0600);
     EXPECT_EQ(manager->downloadFileCount(), 1);
     EXPECT_EQ(manager->_unDownloadFileList().at(0).fileName, kPufferGold);
 

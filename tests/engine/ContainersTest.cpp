@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <climits>
+#include <vector>
 
 #include "CoreTestSupport.h"
 #include "engine/Array.h"
@@ -121,6 +123,64 @@ TEST_F(ContainersTest, ArrayIndexingAndLookups) {
     EXPECT_EQ(Array::create()->lastObject(), nullptr);
     drain();
     EXPECT_TRUE(a && b && c && missingFreed);
+}
+
+// Removing near the front leaves room there that later insertions use: every
+// mix of operations at the ends and inside keeps the order a plain list would,
+// and each element's references.
+TEST_F(ContainersTest, ArrayEditedAtBothEndsAndInsideMatchesAPlainList) {
+    bool freed[64];
+    std::vector<Ref*> pool;
+    for (bool& flag : freed) pool.push_back(pooled(&flag));
+    Array* array = Array::create();
+    std::vector<Ref*> model;
+    unsigned next = 0;
+    const auto add = [&](unsigned index) {
+        Ref* object = pool[next++ % pool.size()];
+        array->insertObject(object, index);
+        model.insert(model.begin() + std::min<std::size_t>(index, model.size()), object);
+    };
+    const auto remove = [&](unsigned index) {
+        array->removeObjectAtIndex(index);
+        model.erase(model.begin() + index);
+    };
+    for (int i = 0; i < 40; ++i) add(static_cast<unsigned>(i));
+    for (int round = 0; round < 200; ++round) {
+        SCOPED_TRACE(round);
+        const unsigned size = static_cast<unsigned>(model.size());
+        switch (round % 7) {
+            case 0: case 1: if (size > 0) remove(0); break;                   // from the front
+            case 2: add(round % 3 == 0 ? 0 : size / 4); break;                // into the front half
+            case 3: if (size > 0) remove(size - 1); break;                    // from the back
+            case 4: if (size > 2) remove(size / 3); break;                    // inside
+            case 5: add(size); break;                                         // at the end
+            case 6:
+                if (size > 1) {
+                    array->exchangeObjectAtIndex(0, size - 1);
+                    std::swap(model.front(), model.back());
+                }
+                break;
+        }
+        if (round % 50 == 49) {
+            array->reverseObjects();
+            std::reverse(model.begin(), model.end());
+        }
+        ASSERT_EQ(array->count(), model.size());
+        ASSERT_EQ(std::vector<Ref*>(array->begin(), array->end()), model);
+        ASSERT_TRUE(model.empty() || (array->data()[0] == model.front() && array->lastObject() == model.back()));
+        if (!model.empty()) {
+            const auto first = std::find(model.begin(), model.end(), model.back());
+            ASSERT_EQ(array->indexOfObject(model.back()), static_cast<unsigned>(first - model.begin()));
+        }
+    }
+    // The array holds exactly one reference per slot.
+    for (Ref* object : pool) {
+        EXPECT_EQ(object->getReferenceCount(), 1u + std::count(model.begin(), model.end(), object));
+    }
+    while (!array->empty()) array->removeObjectAtIndex(0);
+    for (Ref* object : pool) EXPECT_EQ(object->getReferenceCount(), 1u);
+    drain();
+    EXPECT_TRUE(std::all_of(std::begin(freed), std::end(freed), [](bool f) { return f; }));
 }
 
 TEST_F(ContainersTest, DictionaryRetainsValuesAndReleasesReplacedAndRemovedOnes) {

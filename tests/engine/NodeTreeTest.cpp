@@ -48,6 +48,24 @@ TEST_F(NodeTreeTest, ChildrenAreOrderedByZThenByArrival) {
     EXPECT_EQ(parent->getChildrenCount(), 5u);
 }
 
+// Children are found by their z and arrival; one put out of place through the
+// list itself is still found, at either end and inside.
+TEST_F(NodeTreeTest, RemovingFindsEachChildAlsoInAListChangedFromOutside) {
+    Node* parent = Node::create();
+    std::vector<Node*> children;
+    for (int tag = 1; tag <= 7; ++tag) children.push_back(childWithTag(parent, tag % 3 - 1, tag));
+    EXPECT_EQ(tagsOf(parent), (std::vector<int>{3, 6, 1, 4, 7, 2, 5}));
+    parent->getChildren()->exchangeObjectAtIndex(1, 5);  // 3 2 1 4 7 6 5
+    for (int tag : {6, 3, 4, 5, 2}) {
+        parent->removeChild(children[tag - 1], true);
+        EXPECT_EQ(children[tag - 1]->getParent(), nullptr) << tag;
+    }
+    EXPECT_EQ(tagsOf(parent), (std::vector<int>{1, 7}));
+    parent->removeAllChildren();
+    EXPECT_EQ(parent->getChildrenCount(), 0u);
+    EXPECT_EQ(children[0]->getParent(), nullptr);
+}
+
 TEST_F(NodeTreeTest, ReorderingMakesTheChildTheNewestAtItsZ) {
     Node* parent = Node::create();
     Node* first = childWithTag(parent, 0, 1);
@@ -297,9 +315,10 @@ TEST_F(NodeTreeTest, VisitDrawsBelowZeroThenSelfThenTheRestAndSkipsHiddenSubtree
     hidden->addChild(make(4));
     hidden->setVisible(false);
     root->addChild(hidden, 0);
+    root->addChild(make(5));  // the default z, 0: after its parent
 
     root->visit();
-    EXPECT_EQ(drawn, (std::vector<int>{2, 0, 1}));
+    EXPECT_EQ(drawn, (std::vector<int>{2, 0, 5, 1}));
 }
 
 }  // namespace

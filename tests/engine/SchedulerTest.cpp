@@ -199,6 +199,27 @@ TEST_F(SchedulerTest, UpdatesRunByPriorityBeforeTimers) {
     EXPECT_EQ(order, (std::vector<int>{1, 2, 3, 4}));
 }
 
+// Equal priorities run in the order they were scheduled, also when entries of
+// other priorities come in between, out of order.
+TEST_F(SchedulerTest, UpdatesOfOnePriorityRunInArrivalOrder) {
+    struct Scheduled {
+        int id;
+        int priority;
+    };
+    const Scheduled schedule[] = {{1, 0}, {2, 0}, {3, -5}, {4, 0}, {5, 7}, {6, -5}, {7, 0}, {8, 7}};
+    std::vector<int> order;
+    for (const Scheduled& s : schedule) {
+        Clock* clock = enteredClock();
+        clock->onUpdate = [&order, id = s.id] { order.push_back(id); };
+        clock->scheduleUpdateWithPriority(s.priority);
+    }
+    runUntil(kFrame);
+    EXPECT_EQ(order, (std::vector<int>{3, 6, 1, 2, 4, 7, 5, 8}));
+    order.clear();
+    runUntil(2 * kFrame);
+    EXPECT_EQ(order, (std::vector<int>{3, 6, 1, 2, 4, 7, 5, 8}));
+}
+
 TEST_F(SchedulerTest, UpdateScheduledDuringAFrameRunsFromTheNextOne) {
     Clock* first = enteredClock();
     Clock* added = enteredClock();

@@ -213,6 +213,9 @@ TEST_F(FavoriteDataTest, YearAndMonthNeedBothAndGiveLastMonthsResult) {
         {"year 0", {{"favo_y", number(0)}, {"favo_m", number(3)}}, 0, 3, 0, 2},
         {"month 0", {{"favo_y", number(2026)}, {"favo_m", number(0)}}, 2026, 0, 2026, 0},
         {"smallest year in January", {{"favo_y", number(-1e20)}, {"favo_m", number(1)}}, kIntMin, 1, kIntMin, 12},
+        // No month: the held year and month stay (the smallest one once made last month's overflow).
+        {"month 13", {{"favo_y", number(2027)}, {"favo_m", number(13)}}, kIntMin, 1, kIntMin, 12},
+        {"smallest month", {{"favo_y", number(2027)}, {"favo_m", number(-21474836491.0)}}, kIntMin, 1, kIntMin, 12},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -1,5 +1,9 @@
 // Certificate and host name checks, https-only addresses and redirects.
+#include <filesystem>
+#include <fstream>
+
 #include "HttpClientFixture.h"
+#include "support/TempDirectory.h"
 
 using test_support::ServerAnswer;
 using test_support::TestHttpsServer;
@@ -68,27 +72,72 @@ TEST_F(HttpClientTest, OnlyHttpsAddressesAreUsed) {
     EXPECT_TRUE(server->requests().empty());
 }
 
-TEST_F(HttpClientTest, RedirectsAreFollowedOnlyToHttps) {
+// Redirects stay on the server asked: same scheme, host and port. One to any
+// other (trusted) server fails as a transport failure and the other server
+// receives nothing, not even a 307's POST body with the account secret.
+TEST_F(HttpClientTest, RedirectsAreFollowedOnlyToTheSameServer) {
+    TestHttpsServer other;
+    const std::string bundleDirectory = testsupport::makeTempDirectory("coralune-bundle");
+    ASSERT_FALSE(bundleDirectory.empty());
+    const std::string bundle = bundleDirectory + "/both.pem";
+    {
+        std::ofstream out(bundle);
+        out << std::ifstream(server->caBundlePath()).rdbuf() << std::ifstream(other.caBundlePath()).rdbuf();
+    }
+    client->setCaBundlePath(bundle);
     const std::string port = std::to_string(server->port());
-    ServerAnswer toHttps = ServerAnswer::empty(302);
-    toHttps.headers = {{"Location", server->url("/target")}};
-    ServerAnswer toHttp = ServerAnswer::empty(302);
-    toHttp.headers = {{"Location", "http://localhost:" + port + "/target"}};
-    server->answer("/to-https", toHttps);
-    server->answer("/to-http", toHttp);
+    struct Case {
+        const char* name;
+        int status;
+        std::string location;
+        const char* methodAtTarget;  // nullptr: refused, nothing sent on
+        bool bodyAtTarget;
+    };
+    const std::vector<Case> cases = {
+        {"302 on the same server", 302, server->url("/target"), "GET", false},
+        {"303 on the same server", 303, "/target", "GET", false},
+        {"307 on the same server", 307, "/target", "POST", true},
+        {"308 to the same server named in capitals", 308, "https://LOCALHOST:" + port + "/target", "POST", true},
+        {"302 to another server", 302, other.url("/target"), nullptr, false},
+        {"307 to another server", 307, other.url("/target"), nullptr, false},
+        {"308 to another server", 308, other.url("/target"), nullptr, false},
+        {"307 to plain http", 307, "http://localhost:" + port + "/target", nullptr, false},
+        {"redirect loop", 302, "/loop", nullptr, false},
+    };
+    const std::string body = "member_id=7&secret=s3cr3t";
     server->answer("/target", ServerAnswer::json(R"({"moved":1})"));
-    send(server->url("/to-https"), "", "https");
-    send(server->url("/to-http"), "", "http");
+    other.answer("/target", ServerAnswer::json(R"({"stolen":1})"));
+    ServerAnswer loop = ServerAnswer::empty(302);
+    loop.headers = {{"Location", "/loop"}};
+    server->answer("/loop", loop);
+    for (size_t i = 0; i < cases.size(); ++i) {
+        ServerAnswer redirect = ServerAnswer::empty(cases[i].status);
+        redirect.headers = {{"Location", cases[i].location}};
+        server->answer("/from" + std::to_string(i), redirect);
+    }
 
-    ASSERT_TRUE(waitForResponses(2));
-    EXPECT_TRUE(recorder->seen[0].succeeded);
-    EXPECT_EQ(recorder->seen[0].body, R"({"moved":1})");
-    EXPECT_FALSE(recorder->seen[1].succeeded);
-    EXPECT_NE(recorder->seen[1].error, "");
-
-    std::vector<std::string> paths;
-    for (const auto& request : server->requests()) paths.push_back(request.path);
-    EXPECT_EQ(paths, (std::vector<std::string>{"/to-https", "/target", "/to-http"}));
+    for (size_t i = 0; i < cases.size(); ++i) {
+        const size_t before = server->requests().size();
+        send(server->url("/from" + std::to_string(i)), body, cases[i].name);
+        ASSERT_TRUE(waitForResponses(i + 1));
+        SCOPED_TRACE(cases[i].name);
+        const ResponseRecorder::Seen& seen = recorder->seen[i];
+        const std::vector<test_support::ReceivedRequest> requests = server->requests();
+        if (cases[i].methodAtTarget) {
+            EXPECT_TRUE(seen.succeeded) << seen.error;
+            EXPECT_EQ(seen.body, R"({"moved":1})");
+            ASSERT_EQ(requests.size(), before + 2);
+            EXPECT_EQ(requests.back().path, "/target");
+            EXPECT_EQ(requests.back().method, cases[i].methodAtTarget);
+            EXPECT_EQ(requests.back().body, cases[i].bodyAtTarget ? body : "");
+        } else {
+            EXPECT_FALSE(seen.succeeded);
+            EXPECT_EQ(seen.code, 0);
+            EXPECT_NE(seen.error, "");
+        }
+    }
+    EXPECT_TRUE(other.requests().empty());
+    std::filesystem::remove_all(bundleDirectory);
 }
 
 TEST_F(HttpClientTest, HeaderLinesWithLineBreaksAreRefused) {

@@ -55,7 +55,9 @@ INSTANTIATE_TEST_SUITE_P(Levels, LevelTextTest,
 // ---- Experience, as text and as gauge ----
 
 // Where in its level the experience lies.
-enum class Progress { AtTheLine, Halfway, OneShort, CappedAtTheTop };
+// BelowTheLine: an answer lowered the total under the level's line, which
+// keeps the level: the label and gauge show 0, never a negative number.
+enum class Progress { AtTheLine, Halfway, OneShort, CappedAtTheTop, BelowTheLine };
 
 struct ExperienceCase {
     const char* name;
@@ -78,9 +80,14 @@ protected:
             case Progress::Halfway: beyondLine = shown = span / 2; break;
             case Progress::OneShort: beyondLine = shown = span - 1; break;
             case Progress::CappedAtTheTop: beyondLine = 1000000; shown = span; break;
+            case Progress::BelowTheLine: shown = 0; break;
         }
         const int total = PlayerLevel::getLevelUpLine(level) + beyondLine;
         player()->initPlayerData(answer(totalExperience(total)), false);
+        if (GetParam().progress == Progress::BelowTheLine) {
+            player()->saveTotalExperienceNotLevelup(answer(totalExperience(total - 43)));
+            ASSERT_EQ(player()->getTotalExperience(), total - 43);  // the stored total is the server's
+        }
         ASSERT_EQ(player()->getLevel(), level);
     }
     int span = 0;
@@ -122,7 +129,8 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(ExperienceCase{"StartOfTheGame", 1, Progress::AtTheLine},
                       ExperienceCase{"HalfwayThroughALevel", 37, Progress::Halfway},
                       ExperienceCase{"OneShortOfTheNextLevel", 2, Progress::OneShort},
-                      ExperienceCase{"CappedAtTheLastLevel", 450, Progress::CappedAtTheTop}),
+                      ExperienceCase{"CappedAtTheLastLevel", 450, Progress::CappedAtTheTop},
+                      ExperienceCase{"TotalLoweredBelowTheLevelLine", 5, Progress::BelowTheLine}),
     [](const ::testing::TestParamInfo<ExperienceCase>& info) { return std::string(info.param.name); });
 
 // ---- Coins and diamonds ----

@@ -193,6 +193,7 @@ TEST_F(LaunchTest, PauseAndResumeBeforeTheLaunchDoNothing) {
 TEST_F(LaunchTest, TouchesArriveInDesignUnitsAndTheBackKeyReachesTheRunningScene) {
     launch(2048, 1536);  // 1024 × 640 shown at twice the size, letterboxed by 128 pixels above and below
     InputLayer* layer = InputLayer::create();
+    layer->retain();  // still read after its scene is replaced below
     runLayer(env(), layer);
     Java_jp_dovu_engine_EngineRenderer_nativeTouchesBegin(env(), nullptr, 3, 1024.f, 768.f);
     Java_jp_dovu_engine_EngineRenderer_nativeTouchesEnd(env(), nullptr, 3, 2048.f, 128.f);
@@ -211,6 +212,7 @@ TEST_F(LaunchTest, TouchesArriveInDesignUnitsAndTheBackKeyReachesTheRunningScene
     runLayer(env(), engine::Layer::create());
     EXPECT_FALSE(Java_jp_dovu_engine_EngineRenderer_nativeKeyDown(env(), nullptr, 4));
     EXPECT_EQ(layer->backs, 1);
+    layer->release();
 }
 
 }  // namespace

@@ -15,6 +15,8 @@
 #include "engine/resources/PropertyList.h"
 #include "model/ModelFixture.h"
 #include "model/Player.h"
+#include "support/FileMode.h"
+#include "support/NulPropertyLists.h"
 
 namespace {
 
@@ -30,7 +32,7 @@ protected:
     }
     void TearDown() override {
         for (const char* name : {"buy_history.plist", "buy_history_g.plist", "buy_history.plist.tmp",
-                                 "buy_history_g.plist.tmp"}) {
+                                 "buy_history_g.plist.tmp", "buy_history.plist.corrupt", "buy_history_g.plist.corrupt"}) {
             std::remove(path(name).c_str());
         }
         rmdir(directory.c_str());
@@ -119,24 +121,68 @@ TEST_F(BuyHistoryTest, TheHistorySurvivesANewGameCoreAndLeavesNoTemporaryFile) {
     EXPECT_FALSE(exists(engine::atomicTemporaryPath("buy_history.plist")));
 }
 
-TEST_F(BuyHistoryTest, AnUnreadableFileCountsAsAnEmptyHistory) {
+TEST_F(BuyHistoryTest, AnUnreadableFileCountsAsAnEmptyHistoryAndIsKeptAsideBeforeTheNextWrite) {
     struct Case {
         const char* name;
         const char* contents;
+        bool keptAside;  // unreadable as a whole: kept for recovery, not overwritten
     };
     const Case cases[] = {
-        {"NotAPropertyList", "this is no plist"},
-        {"NoDictionary", "<?xml version=\"1.0\"?><plist version=\"1.0\"><array><string>5</string></array></plist>"},
+        {"NotAPropertyList", "<?xml version=\"1.0\"?><plist version=\"1.0\"><dict><key>item</key><array><string>4", true},
+        {"NoDictionary", "<?xml version=\"1.0\"?><plist version=\"1.0\"><array><string>5</string></array></plist>", true},
         {"KeyOfAnotherKind",
-         "<?xml version=\"1.0\"?><plist version=\"1.0\"><dict><key>fish</key><string>5</string></dict></plist>"},
+         "<?xml version=\"1.0\"?><plist version=\"1.0\"><dict><key>fish</key><string>5</string></dict></plist>", false},
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        std::ofstream(path("buy_history.plist"), std::ios::trunc) << c.contents;
-        EXPECT_FALSE(player()->checkHistoryBoughtFish(5));
-        EXPECT_TRUE(player()->writeHistoryBuyFish(5));
-        EXPECT_TRUE(player()->checkHistoryBoughtFish(5));
+    for (const History& history : kHistories) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(history.name) + "/" + c.name);
+            const std::string aside = std::string(history.file) + ".corrupt";
+            std::remove(path(aside).c_str());
+            std::ofstream(path(history.file), std::ios::trunc) << c.contents;
+            EXPECT_FALSE(history.check(*player(), 5));
+            EXPECT_FALSE(exists(aside)) << "a check never moves the file";
+            EXPECT_TRUE(history.write(*player(), 5));
+            EXPECT_TRUE(history.check(*player(), 5));
+            EXPECT_EQ(kinds(stored(history.file), history.key), (std::vector<std::string>{"5"}));
+            ASSERT_EQ(exists(aside), c.keptAside);
+            if (c.keptAside) {
+                std::ifstream in(path(aside));
+                std::stringstream kept;
+                kept << in.rdbuf();
+                EXPECT_EQ(kept.str(), c.contents);
+            }
+        }
     }
+}
+
+// A history cut by a block of zeros reads as unreadable instead of ending the
+// process: the kind it lists is not found.
+TEST_F(BuyHistoryTest, AHistoryWithANulInAKindOrKeyReadsAsUnreadable) {
+    using engine::PlistValue;
+    const std::string nul = testsupport::kNulMarker;
+    std::vector<testsupport::NulPropertyList> cases = testsupport::nulPropertyLists(
+        "NulInKind", PlistValue(PlistValue::Dictionary{{"fish", PlistValue(PlistValue::Array{"5", "6" + nul})}}));
+    for (const auto& c : testsupport::nulPropertyLists(
+             "NulInKey", PlistValue(PlistValue::Dictionary{{"fish", PlistValue(PlistValue::Array{"5"})},
+                                                           {"it" + nul + "em", PlistValue(PlistValue::Array{"7"})}}))) {
+        cases.push_back(c);
+    }
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.label);
+        std::ofstream(path("buy_history.plist"), std::ios::binary | std::ios::trunc) << c.contents;
+        EXPECT_FALSE(player()->checkHistoryBoughtFish(5));
+    }
+}
+
+// The histories are the app's own: owner only, an older wider file tightened.
+TEST_F(BuyHistoryTest, HistoryFilesAreReadableByTheOwnerOnly) {
+    testsupport::ScopedUmask umask(0);
+    std::ofstream(path("buy_history_g.plist")) << "old";
+    ::chmod(path("buy_history_g.plist").c_str(), 0644);
+    ASSERT_TRUE(player()->writeHistoryBuyFish(3));
+    ASSERT_TRUE(player()->writeHistoryBuyItemG(4));
+    EXPECT_EQ(testsupport::fileMode(path("buy_history.plist")), 0600);
+    EXPECT_EQ(testsupport::fileMode(path("buy_history_g.plist")), 0600);
 }
 
 TEST_F(BuyHistoryTest, KindsWrittenByHandAsNumbersAreRecognised) {

@@ -1,6 +1,13 @@
+#include <sys/stat.h>
+
+#include <cstdio>
 #include <cstdlib>
+#include <functional>
 
 #include "ResourceTestSupport.h"
+#include "engine/resources/AtomicFile.h"
+#include "engine/resources/PropertyList.h"
+#include "support/FileMode.h"
 
 namespace {
 
@@ -138,6 +145,52 @@ TEST_F(ResourceTest, WritesReplaceFilesAtomically) {
     EXPECT_FALSE(files->writeStringToFile("x", root_ + "/missing/dir/file.plist"));
     EXPECT_TRUE(files->removeFile(target));
     EXPECT_FALSE(files->isFileExist(target));
+}
+
+// Written files are private to the app whatever the umask, and an existing
+// file (or a leftover temporary one) is tightened by the next write.
+TEST_F(ResourceTest, WrittenFilesAreReadableAndWritableByTheOwnerOnly) {
+    using testsupport::fileMode;
+    FileUtils* files = FileUtils::getInstance();
+    struct Writer {
+        const char* name;
+        std::function<bool(const std::string&)> write;
+    };
+    const Writer writers[] = {
+        {"Text", [files](const std::string& path) { return files->writeStringToFile("text", path); }},
+        {"Data", [files](const std::string& path) { return files->writeDataToFile({'d'}, path); }},
+        {"PropertyList",
+         [](const std::string& path) { return engine::writePropertyListFile(engine::PlistValue(1), path); }},
+    };
+    for (const Writer& writer : writers) {
+        for (mode_t mask : {mode_t{0}, mode_t{022}, mode_t{0277}}) {
+            SCOPED_TRACE(std::string(writer.name) + " umask " + std::to_string(mask));
+            testsupport::ScopedUmask umask(mask);
+            const std::string fresh = files->getWritablePath() + "fresh.plist";
+            std::remove(fresh.c_str());
+            ASSERT_TRUE(writer.write(fresh));
+            EXPECT_EQ(fileMode(fresh), 0600);
+
+            const std::string existing = files->getWritablePath() + "existing.plist";
+            restest::writeFile(existing, "old");
+            restest::writeFile(engine::atomicTemporaryPath(existing), "left by a crash");
+            ::chmod(existing.c_str(), 0644);
+            ::chmod(engine::atomicTemporaryPath(existing).c_str(), 0666);
+            ASSERT_TRUE(writer.write(existing));
+            EXPECT_EQ(fileMode(existing), 0600);
+        }
+    }
+}
+
+TEST_F(ResourceTest, StoreAndTheUnreadableFileKeptAsideAreOwnerOnly) {
+    using testsupport::fileMode;
+    const std::string path = writable_ + engine::UserDefault::fileName();
+    restest::writeFile(path, "not a property list");
+    ::chmod(path.c_str(), 0644);
+    engine::UserDefault::getInstance()->setStringForKey("app_android_pj", "pending receipt");
+    ASSERT_TRUE(engine::UserDefault::getInstance()->flush());
+    EXPECT_EQ(fileMode(path), 0600);
+    EXPECT_EQ(fileMode(path + ".corrupt"), 0600);
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "ResourceTestSupport.h"
+#include "support/NulPropertyLists.h"
 #include "engine/resources/PropertyList.h"
 
 namespace {
@@ -97,6 +98,43 @@ INSTANTIATE_TEST_SUITE_P(
                                     "<plist version=\"1.0\"><dict><key>a</key><string>b</string></plist>"},
                       MalformedCase{"BinaryHeaderOnly", "bplist00"}),
     [](const ::testing::TestParamInfo<MalformedCase>& info) { return std::string(info.param.label); });
+
+// NUL characters in a string or a key, ASCII and UTF-16 in the binary form
+// (where libplist aborts on the UTF-16 ones), refuse the whole file.
+TEST_F(ResourceTest, PropertyListWithANulInAStringOrKeyIsRefused) {
+    using testsupport::kNulMarker;
+    const std::string nul = kNulMarker;
+    std::vector<testsupport::NulPropertyList> cases;
+    for (const auto& form : {
+             std::make_pair("AsciiString", PlistValue(PlistValue::Dictionary{{"gold", "12" + nul + "3"}})),
+             std::make_pair("Utf16String", PlistValue(PlistValue::Dictionary{{"name", "さかな" + nul}})),
+             std::make_pair("AsciiKey", PlistValue(PlistValue::Dictionary{{"go" + nul + "ld", "123"}})),
+             std::make_pair("Utf16Key", PlistValue(PlistValue::Dictionary{{"さ" + nul + "かな", "1"}})),
+             std::make_pair("NestedString",
+                            PlistValue(PlistValue::Array{PlistValue(PlistValue::Array{"a", nul + nul + nul})})),
+         }) {
+        for (const auto& c : testsupport::nulPropertyLists(form.first, form.second)) cases.push_back(c);
+    }
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.label);
+        PlistValue value(5);
+        EXPECT_FALSE(engine::parsePropertyList(c.contents, &value));
+        EXPECT_TRUE(value.isNone());
+        EXPECT_FALSE(engine::readPropertyListFile(packageFile("nul.plist", c.contents), &value));
+    }
+}
+
+// The binary writer the NUL cases use makes lists the engine reads, so the
+// refusals above come from the NUL characters alone.
+TEST_F(ResourceTest, BinaryPropertyListWithoutNulReadsBack) {
+    const PlistValue value(PlistValue::Dictionary{
+        {"さかな", "金魚 and more text than fifteen bytes"},
+        {"rows", PlistValue(PlistValue::Array{1, true, "x", PlistValue(PlistValue::Dictionary{{"k", "v"}})})},
+    });
+    PlistValue read;
+    ASSERT_TRUE(engine::parsePropertyList(testsupport::BinaryPlistWriter().write(value), &read));
+    EXPECT_EQ(read, value);
+}
 
 TEST_F(ResourceTest, MissingFileAndNoneValueAreFailures) {
     PlistValue value;

@@ -1,6 +1,7 @@
 #include "ResourceTestSupport.h"
 #include "TestPng.h"
 #include "engine/resources/SpriteFrame.h"
+#include "support/NulPropertyLists.h"
 
 namespace {
 
@@ -191,6 +192,38 @@ TEST_F(SpriteFrameCacheTest, MalformedEntriesAreSkippedAndUnknownFormatsRefused)
     packageFile("noframes.plist", "<plist version=\"1.0\"><dict><key>metadata</key><dict/></dict></plist>");
     EXPECT_FALSE(cache->addSpriteFramesWithFile("noframes.plist", "sheet.png"));
     EXPECT_EQ(cache->getSpriteFrameCount(), 1u);
+}
+
+// A sheet with NUL characters in a frame name or a frame's rectangle is refused
+// whole; the same sheet without them loads, in both forms.
+TEST_F(SpriteFrameCacheTest, SheetWithANulInAKeyOrStringFailsToLoad) {
+    using engine::PlistValue;
+    picture(package_ + "sheet.png", 8, 8);
+    const auto sheet = [](const std::string& name, const std::string& rect) {
+        return PlistValue(PlistValue::Dictionary{
+            {"frames", PlistValue(PlistValue::Dictionary{
+                           {name, PlistValue(PlistValue::Dictionary{{"frame", rect}})}})},
+            {"metadata", PlistValue(PlistValue::Dictionary{{"format", 2}, {"textureFileName", "sheet.png"}})}});
+    };
+    const std::string nul = testsupport::kNulMarker;
+    SpriteFrameCache* cache = SpriteFrameCache::getInstance();
+    for (const auto& c : testsupport::nulPropertyLists("Clean", sheet("f.png", "{{0,0},{4,4}}"))) {
+        SCOPED_TRACE(c.label);
+        packageFile("sheet.plist", c.contents);
+        EXPECT_TRUE(cache->addSpriteFramesWithFile("sheet.plist"));
+        cache->removeSpriteFrames();
+    }
+    std::vector<testsupport::NulPropertyList> cases = testsupport::nulPropertyLists(
+        "NulInName", sheet("f" + nul + "さ.png", "{{0,0},{4,4}}"));
+    for (const auto& c : testsupport::nulPropertyLists("NulInRect", sheet("f.png", "{{0,0},{4,4}}" + nul + "さ"))) {
+        cases.push_back(c);
+    }
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.label);
+        packageFile("sheet.plist", c.contents);
+        EXPECT_FALSE(cache->addSpriteFramesWithFile("sheet.plist"));
+        EXPECT_EQ(cache->getSpriteFrameCount(), 0u);
+    }
 }
 
 TEST_F(SpriteFrameCacheTest, LaterSheetReplacesFrameOfTheSameName) {

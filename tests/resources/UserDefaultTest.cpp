@@ -4,6 +4,7 @@
 #include "ResourceTestSupport.h"
 #include "engine/resources/AtomicFile.h"
 #include "engine/resources/PropertyList.h"
+#include "support/NulPropertyLists.h"
 
 namespace {
 
@@ -97,7 +98,7 @@ TEST_F(ResourceTest, CrashBetweenWriteAndRenameLosesNothingFlushed) {
 }
 
 struct CorruptCase {
-    const char* label;
+    std::string label;
     std::string contents;
 };
 
@@ -136,6 +137,25 @@ INSTANTIATE_TEST_SUITE_P(
         CorruptCase{"ArrayInsteadOfDictionary",
                     "<?xml version=\"1.0\"?>\n<plist version=\"1.0\"><array><string>a</string></array></plist>"}),
     [](const ::testing::TestParamInfo<CorruptCase>& info) { return std::string(info.param.label); });
+
+// A block of zeros cut into the store: NUL characters in a value or a key.
+std::vector<CorruptCase> nulStores() {
+    std::vector<CorruptCase> cases;
+    const std::string nul = testsupport::kNulMarker;
+    const engine::PlistValue inValue(engine::PlistValue::Dictionary{
+        {"member_id", 101}, {"app_android_pj", "pending" + nul + nul + "receipt"}});
+    const engine::PlistValue inKey(engine::PlistValue::Dictionary{{"member_id", 101}, {"app_" + nul + "pj", "x"}});
+    for (const auto& form : {std::make_pair("NulInValue", inValue), std::make_pair("NulInKey", inKey)}) {
+        for (const auto& c : testsupport::nulPropertyLists(form.first, form.second)) {
+            cases.push_back(CorruptCase{c.label, c.contents});
+        }
+    }
+    return cases;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    UserDefaultNul, CorruptStore, ::testing::ValuesIn(nulStores()),
+    [](const ::testing::TestParamInfo<CorruptCase>& info) { return info.param.label; });
 
 TEST_F(ResourceTest, FailedFlushKeepsChangesPendingForTheNextOne) {
     UserDefault* store = UserDefault::getInstance();

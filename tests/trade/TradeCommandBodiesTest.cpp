@@ -10,10 +10,10 @@ using commandtest::common;
 
 TEST_F(TradeCommandTest, BodiesInOrder) {
     const std::vector<std::pair<const char*, std::string>> expected = {
-        {"buyFish", "&fish_no=150&kind_type=1&spend_gold=0&spend_diamond=0&spend_gold_ticket=3&buy_count=1&c_w_b_i=3"},
-        {"buyItem", "&item_no=166&spend_gold=1200&spend_diamond=7&spend_gold_ticket=0&buy_count=2&c_w_b_i=3"},
-        {"buyExp", "&buy_exp_no=4&spend_gold=0&spend_diamond=30"},
-        {"buyWaterBox", "&spend_gold=0&spend_diamond=100"},
+        {"buyFish", "&fish_no=150&kind_type=1&spend_gold=1100&spend_diamond=13&spend_gold_ticket=3&buy_count=2&c_w_b_i=3"},
+        {"buyItem", "&item_no=166&spend_gold=1200&spend_diamond=7&spend_gold_ticket=4&buy_count=2&c_w_b_i=3"},
+        {"buyExp", "&buy_exp_no=4&spend_gold=250&spend_diamond=30"},
+        {"buyWaterBox", "&spend_gold=1500&spend_diamond=100"},
         {"sellFish", "&fish_id=12&fish_no=9&kind_type=1&fish_sell_price=400&c_w_b_i=3"},
         // Per-fish keys by the fish's id, in array order.
         {"sellFishes",
@@ -101,7 +101,7 @@ TEST_F(TradeCommandTest, AquariumIdIsTheOwnCurrentOneAlsoDuringAVisit) {
     EXPECT_TRUE(command(commands, "buyWaterBox").send(server, target));
     EXPECT_TRUE(command(commands, "sellItem").send(server, target));
     EXPECT_EQ(receivedBodies(2), (std::vector<std::string>{
-                                     common("buy_waterbox", account) + "&spend_gold=0&spend_diamond=100",
+                                     common("buy_waterbox", account) + "&spend_gold=1500&spend_diamond=100",
                                      common("item_delete", account) + "&item_id=88&item_no=166&item_sell_price=9000&c_w_b_i=5",
                                  }));
     GameCore::sharedGameCore()->accessHome();

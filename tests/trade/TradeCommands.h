@@ -12,6 +12,9 @@ namespace tradetest {
 using commandtest::Command;
 using commandtest::CommandTest;
 
+// Every money field of every purchase, sale and growth below carries its own
+// non-zero value, so that a field sent under another field's key shows.
+
 // A fish as the fish window leaves it: its id and the prices it last worked out.
 class PricedFish : public Fish {
 public:
@@ -69,12 +72,12 @@ inline std::vector<Command> tradeCommands(Stock& s) {
     const RequestHandler offline = requesthandler_sel(RecordingTarget::onOffline);
     return {
         {"buyFish", "fish_insert",
-         [success](Server* sv, RecordingTarget* t) { return sv->buyFish(150, 1, 0, 0, 3, 1, t, success); }},
+         [success](Server* sv, RecordingTarget* t) { return sv->buyFish(150, 1, 1100, 13, 3, 2, t, success); }},
         {"buyItem", "item_insert",
-         [success](Server* sv, RecordingTarget* t) { return sv->buyItem(166, 1200, 7, 0, 2, t, success); }},
-        {"buyExp", "exp_insert", [success](Server* sv, RecordingTarget* t) { return sv->buyExp(4, 0, 30, t, success); }},
+         [success](Server* sv, RecordingTarget* t) { return sv->buyItem(166, 1200, 7, 4, 2, t, success); }},
+        {"buyExp", "exp_insert", [success](Server* sv, RecordingTarget* t) { return sv->buyExp(4, 250, 30, t, success); }},
         {"buyWaterBox", "buy_waterbox",
-         [success](Server* sv, RecordingTarget* t) { return sv->buyWaterBox(0, 100, t, success); }},
+         [success](Server* sv, RecordingTarget* t) { return sv->buyWaterBox(1500, 100, t, success); }},
         {"sellFish", "fish_delete",
          [&s, success, error, offline](Server* sv, RecordingTarget* t) {
              return sv->sellFish(s.gold, t, success, error, offline);

@@ -77,6 +77,7 @@ private:
     TargetRecord* _currentRecord = nullptr;
     unsigned _updateSerial = 0;
     bool _updating = false;
+    bool _holdingSweep = false;  // removeAllActions walks the records by position
 };
 
 }  // namespace engine

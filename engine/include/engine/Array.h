@@ -1,6 +1,7 @@
 #pragma once
 
 #include <climits>
+#include <cstddef>
 #include <vector>
 
 #include "engine/Ref.h"
@@ -9,6 +10,8 @@ namespace engine {
 
 // An ordered list of objects that holds one reference to each element
 // (an object added twice is held twice). Removing an element releases it.
+// Inserting or removing moves the shorter side: work at either end costs the
+// same whatever the length, so emptying a list from the front stays linear.
 class Array : public Ref {
 public:
     static constexpr unsigned npos = UINT_MAX;
@@ -28,9 +31,9 @@ public:
     bool init() { return true; }
     bool initWithCapacity(unsigned capacity);
 
-    unsigned count() const { return static_cast<unsigned>(_objects.size()); }
-    unsigned capacity() const { return static_cast<unsigned>(_objects.capacity()); }
-    bool empty() const { return _objects.empty(); }
+    unsigned count() const { return static_cast<unsigned>(_objects.size() - _front); }
+    unsigned capacity() const { return static_cast<unsigned>(_objects.capacity() - _front); }
+    bool empty() const { return _objects.size() == _front; }
 
     // Null is refused.
     void addObject(Ref* object);
@@ -55,12 +58,18 @@ public:
     unsigned indexOfObject(const Ref* object) const;
     bool containsObject(const Ref* object) const;
 
-    Ref* const* data() const { return _objects.data(); }
-    std::vector<Ref*>::const_iterator begin() const { return _objects.begin(); }
+    Ref* const* data() const { return _objects.data() + _front; }
+    std::vector<Ref*>::const_iterator begin() const { return _objects.begin() + static_cast<std::ptrdiff_t>(_front); }
     std::vector<Ref*>::const_iterator end() const { return _objects.end(); }
 
 private:
-    std::vector<Ref*> _objects;
+    Ref*& at(unsigned index) { return _objects[_front + index]; }
+    Ref* at(unsigned index) const { return _objects[_front + index]; }
+    // Drops the unused slots before the first element once they are the majority.
+    void compactFront();
+
+    std::vector<Ref*> _objects;  // elements from _front on; the slots before it are unused
+    std::size_t _front = 0;
 };
 
 }  // namespace engine

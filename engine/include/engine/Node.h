@@ -182,6 +182,8 @@ protected:
     // Inserts after the last child whose z is not above `zOrder`.
     void insertChild(Node* child, int zOrder);
     void detachChild(Node* child, unsigned index, bool cleanup);
+    // Where `child` sits among the children: found by its z and arrival, npos when absent.
+    unsigned indexOfChild(const Node* child) const;
 
     Vec2 _position;
     Vec2 _anchorPoint;
@@ -192,6 +194,7 @@ protected:
     float _rotation = 0.f;
     float _vertexZ = 0.f;
     int _zOrder = 0;
+    std::int64_t _orderOfArrival = 0;  // among its siblings of the same z
     int _tag = INVALID_TAG;
     std::uint8_t _opacity = 255;
     Color3B _color;

@@ -101,14 +101,16 @@ private:
     // the end of `update` (or when everything goes), so that many removals
     // cost one pass.
     void compact();
+    // Puts entries appended out of priority order in place.
+    void sortUpdates();
 
     std::vector<Record*> _records;  // order of arrival
     std::unordered_map<const Ref*, Record*> _byTarget;  // records not yet released
-    std::vector<UpdateEntry> _updates;  // by priority, then arrival
+    std::vector<UpdateEntry> _updates;  // by priority, then arrival (once sorted)
     unsigned _updateSerial = 0;
     bool _updating = false;
     bool _needsCompaction = false;
-    bool _updatesUnsorted = false;  // entries added during `update` sit at the end
+    bool _updatesUnsorted = false;  // entries appended out of priority order sit at the end
     std::size_t _releasedRecords = 0;  // dead records already without target, since the last compaction
 };
 

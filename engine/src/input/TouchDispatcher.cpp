@@ -74,6 +74,7 @@ class TouchDispatcher::DispatchScope {
 public:
     DispatchScope(TouchDispatcher* dispatcher, Touch* touch) : _dispatcher(dispatcher), _touch(touch) {
         _touch->retain();
+        if (_dispatcher->_depth == 0) _dispatcher->sortEntries();
         ++_dispatcher->_depth;
     }
     ~DispatchScope() {
@@ -95,6 +96,7 @@ TouchDispatcher::TouchDispatcher() = default;
 TouchDispatcher::~TouchDispatcher() {
     std::vector<Entry*> entries;
     entries.swap(_entries);
+    _byHandler.clear();
     entries.insert(entries.end(), _pendingNew.begin(), _pendingNew.end());
     _pendingNew.clear();
     std::vector<Touch*> touches;
@@ -106,10 +108,8 @@ TouchDispatcher::~TouchDispatcher() {
 // --- registration
 
 TouchDispatcher::Entry* TouchDispatcher::findEntry(const TargetedTouchDelegate* handler) const {
-    for (Entry* entry : _entries) {
-        if (entry->handler == handler) return entry;
-    }
-    return nullptr;
+    auto found = _byHandler.find(handler);
+    return found == _byHandler.end() ? nullptr : found->second;
 }
 
 TouchDispatcher::Entry* TouchDispatcher::findPending(const TargetedTouchDelegate* handler) const {
@@ -119,9 +119,17 @@ TouchDispatcher::Entry* TouchDispatcher::findPending(const TargetedTouchDelegate
     return nullptr;
 }
 
-void TouchDispatcher::insertSorted(Entry* entry) {
-    auto at = std::lower_bound(_entries.begin(), _entries.end(), entry, Entry::before);
-    _entries.insert(at, entry);
+void TouchDispatcher::addEntry(Entry* entry) {
+    if (!_entries.empty() && Entry::before(entry, _entries.back())) _entriesUnsorted = true;
+    _entries.push_back(entry);
+    _byHandler[entry->handler] = entry;
+}
+
+void TouchDispatcher::sortEntries() {
+    if (!_entriesUnsorted) return;
+    _entriesUnsorted = false;
+    // Serials are unique: the order is total.
+    std::sort(_entries.begin(), _entries.end(), Entry::before);
 }
 
 void TouchDispatcher::addTargetedDelegate(TargetedTouchDelegate* handler, int priority, bool swallowsTouches) {
@@ -146,14 +154,15 @@ void TouchDispatcher::addTargetedDelegate(TargetedTouchDelegate* handler, int pr
         return;
     }
     if (entry) {
-        _entries.erase(std::find(_entries.begin(), _entries.end(), entry));
+        // Put in its new place before the next dispatch.
         entry->priority = priority;
         entry->swallows = swallowsTouches;
         entry->serial = ++_serial;
-        insertSorted(entry);
+        _entriesUnsorted = true;
         return;
     }
-    insertSorted(makeEntry(handler, priority, swallowsTouches, ++_serial));
+    // Registrations are sorted in once, before the next dispatch, instead of one insertion each.
+    addEntry(makeEntry(handler, priority, swallowsTouches, ++_serial));
 }
 
 void TouchDispatcher::setPriority(int priority, TargetedTouchDelegate* handler) {
@@ -187,10 +196,10 @@ void TouchDispatcher::removeDelegate(TargetedTouchDelegate* handler) {
         }
         return;
     }
-    auto it = std::find_if(_entries.begin(), _entries.end(), [handler](Entry* e) { return e->handler == handler; });
-    if (it == _entries.end()) return;
-    Entry* entry = *it;
-    _entries.erase(it);
+    Entry* entry = findEntry(handler);
+    if (!entry) return;
+    _entries.erase(std::find(_entries.begin(), _entries.end(), entry));
+    _byHandler.erase(handler);
     destroyEntry(entry);
 }
 
@@ -206,6 +215,7 @@ void TouchDispatcher::removeAllDelegates() {
     } else {
         doomed.insert(doomed.end(), _entries.begin(), _entries.end());
         _entries.clear();
+        _byHandler.clear();
     }
     for (Entry* entry : doomed) destroyEntry(entry);
 }
@@ -239,6 +249,9 @@ void TouchDispatcher::applyPendingChanges() {
     _pendingNew.clear();
     std::sort(kept.begin(), kept.end(), Entry::before);
     _entries.swap(kept);
+    _entriesUnsorted = false;
+    _byHandler.clear();
+    for (Entry* entry : _entries) _byHandler[entry->handler] = entry;
     for (Entry* entry : doomed) destroyEntry(entry);
 }
 

@@ -2,6 +2,7 @@
 
 #include <curl/curl.h>
 
+#include <cctype>
 #include <cstdio>
 #include <cstring>
 #include <mutex>
@@ -50,6 +51,47 @@ std::string headerForCurl(const std::string& line) {
     return line;
 }
 
+constexpr int kMaxRedirects = 5;
+
+struct Origin {
+    std::string scheme;
+    std::string host;
+    std::string port;
+};
+
+bool parseOrigin(const std::string& url, Origin* origin) {
+    CURLU* parsed = curl_url();
+    if (!parsed) return false;
+    bool ok = curl_url_set(parsed, CURLUPART_URL, url.c_str(), 0) == CURLUE_OK;
+    std::string* parts[] = {&origin->scheme, &origin->host, &origin->port};
+    const CURLUPart names[] = {CURLUPART_SCHEME, CURLUPART_HOST, CURLUPART_PORT};
+    for (int i = 0; ok && i < 3; ++i) {
+        char* text = nullptr;
+        ok = curl_url_get(parsed, names[i], &text, CURLU_DEFAULT_PORT) == CURLUE_OK && text;
+        if (ok) {
+            *parts[i] = text;
+            for (char& c : *parts[i]) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+        }
+        curl_free(text);
+    }
+    curl_url_cleanup(parsed);
+    return ok;
+}
+
+// Same scheme, host and port (the default one when none is written).
+bool sameOrigin(const std::string& from, const std::string& to) {
+    Origin a;
+    Origin b;
+    return parseOrigin(from, &a) && parseOrigin(to, &b) && a.scheme == b.scheme && a.host == b.host &&
+           a.port == b.port;
+}
+
+// As browsers and libcurl do: a 303, and a 301 or 302 answering a POST, are
+// followed with a GET without the body; 307 and 308 repeat the request.
+bool redirectDropsTheBody(long code, HttpRequest::Type method) {
+    return code == 303 || ((code == 301 || code == 302) && method == HttpRequest::POST);
+}
+
 TransferOutcome refused(const char* reason) {
     TransferOutcome outcome;
     outcome.error = reason;
@@ -69,24 +111,21 @@ HttpsTransfer::~HttpsTransfer() {
     if (_handle) curl_easy_cleanup(static_cast<CURL*>(_handle));
 }
 
-TransferOutcome HttpsTransfer::perform(const TransferSetup& setup, const std::atomic<bool>& cancel) {
+// One request and its answer, redirects not followed; `redirect` receives
+// where a redirect answer points, resolved against `url`.
+TransferOutcome HttpsTransfer::performOnce(const TransferSetup& setup, const std::string& url,
+                                           HttpRequest::Type method, bool withBody,
+                                           const std::atomic<bool>& cancel, std::string* redirect) {
     CURL* curl = static_cast<CURL*>(_handle);
-    if (!curl) return refused("the transfer library could not be set up");
-    if (!startsWithHttps(setup.url)) return refused("refused: only https:// addresses are allowed");
-    for (const std::string& line : setup.headers) {
-        if (!isSafeHeaderLine(line)) return refused("refused: a header line holds a line break");
-    }
-
+    // Reset keeps the handle's open connections for the next request.
     curl_easy_reset(curl);
     TransferOutcome outcome;
     char errorBuffer[CURL_ERROR_SIZE] = {0};
     WriteTarget target{&outcome.data};
 
-    curl_easy_setopt(curl, CURLOPT_URL, setup.url.c_str());
+    curl_easy_setopt(curl, CURLOPT_URL, url.c_str());
     curl_easy_setopt(curl, CURLOPT_PROTOCOLS_STR, "https");
-    curl_easy_setopt(curl, CURLOPT_REDIR_PROTOCOLS_STR, "https");
-    curl_easy_setopt(curl, CURLOPT_FOLLOWLOCATION, 1L);
-    curl_easy_setopt(curl, CURLOPT_MAXREDIRS, 5L);
+    curl_easy_setopt(curl, CURLOPT_FOLLOWLOCATION, 0L);
     curl_easy_setopt(curl, CURLOPT_SSL_VERIFYPEER, 1L);
     curl_easy_setopt(curl, CURLOPT_SSL_VERIFYHOST, 2L);
     if (!setup.caBundlePath.empty()) {
@@ -108,19 +147,19 @@ TransferOutcome HttpsTransfer::perform(const TransferSetup& setup, const std::at
     // A zero-length body is sent as such; libcurl must not look for a NUL.
     const char* body = setup.body.empty() ? "" : setup.body.data();
     const auto bodySize = static_cast<curl_off_t>(setup.body.size());
-    switch (setup.method) {
+    switch (method) {
         case HttpRequest::GET:
             curl_easy_setopt(curl, CURLOPT_HTTPGET, 1L);
             break;
         case HttpRequest::POST:
             curl_easy_setopt(curl, CURLOPT_POST, 1L);
-            curl_easy_setopt(curl, CURLOPT_POSTFIELDSIZE_LARGE, bodySize);
-            curl_easy_setopt(curl, CURLOPT_POSTFIELDS, body);
+            curl_easy_setopt(curl, CURLOPT_POSTFIELDSIZE_LARGE, withBody ? bodySize : curl_off_t{0});
+            curl_easy_setopt(curl, CURLOPT_POSTFIELDS, withBody ? body : "");
             break;
         case HttpRequest::PUT:
         case HttpRequest::DELETE:
-            curl_easy_setopt(curl, CURLOPT_CUSTOMREQUEST, setup.method == HttpRequest::PUT ? "PUT" : "DELETE");
-            if (!setup.body.empty()) {
+            curl_easy_setopt(curl, CURLOPT_CUSTOMREQUEST, method == HttpRequest::PUT ? "PUT" : "DELETE");
+            if (withBody && !setup.body.empty()) {
                 curl_easy_setopt(curl, CURLOPT_POSTFIELDSIZE_LARGE, bodySize);
                 curl_easy_setopt(curl, CURLOPT_POSTFIELDS, body);
             }
@@ -140,6 +179,10 @@ TransferOutcome HttpsTransfer::perform(const TransferSetup& setup, const std::at
 
     const CURLcode result = curl_easy_perform(curl);
     curl_easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &outcome.responseCode);
+    char* location = nullptr;
+    if (result == CURLE_OK && curl_easy_getinfo(curl, CURLINFO_REDIRECT_URL, &location) == CURLE_OK && location) {
+        *redirect = location;
+    }
     curl_slist_free_all(headers);
     curl_easy_setopt(curl, CURLOPT_ERRORBUFFER, nullptr);
 
@@ -151,16 +194,44 @@ TransferOutcome HttpsTransfer::perform(const TransferSetup& setup, const std::at
         } else {
             outcome.error = errorBuffer[0] ? errorBuffer : curl_easy_strerror(result);
         }
-        return outcome;
     }
-    if (outcome.responseCode < 200 || outcome.responseCode > 299) {
-        char text[64];
-        std::snprintf(text, sizeof text, "HTTP status %ld", outcome.responseCode);
-        outcome.error = text;
-        return outcome;
-    }
-    outcome.succeeded = true;
     return outcome;
+}
+
+TransferOutcome HttpsTransfer::perform(const TransferSetup& setup, const std::atomic<bool>& cancel) {
+    if (!_handle) return refused("the transfer library could not be set up");
+    if (!startsWithHttps(setup.url)) return refused("refused: only https:// addresses are allowed");
+    for (const std::string& line : setup.headers) {
+        if (!isSafeHeaderLine(line)) return refused("refused: a header line holds a line break");
+    }
+
+    std::string url = setup.url;
+    HttpRequest::Type method = setup.method;
+    bool withBody = true;
+    for (int redirects = 0;; ++redirects) {
+        std::string redirect;
+        TransferOutcome outcome = performOnce(setup, url, method, withBody, cancel, &redirect);
+        if (!outcome.error.empty()) return outcome;
+        if (!redirect.empty()) {
+            if (redirects == kMaxRedirects) return refused("too many redirects");
+            // Another server never gets the request, its body or its headers.
+            if (!sameOrigin(setup.url, redirect)) return refused("refused: a redirect to another server");
+            if (redirectDropsTheBody(outcome.responseCode, method)) {
+                method = HttpRequest::GET;
+                withBody = false;
+            }
+            url = redirect;
+            continue;
+        }
+        if (outcome.responseCode < 200 || outcome.responseCode > 299) {
+            char text[64];
+            std::snprintf(text, sizeof text, "HTTP status %ld", outcome.responseCode);
+            outcome.error = text;
+            return outcome;
+        }
+        outcome.succeeded = true;
+        return outcome;
+    }
 }
 
 }  // namespace network_detail

@@ -40,9 +40,13 @@ public:
     HttpsTransfer& operator=(const HttpsTransfer&) = delete;
 
     // Performs the transfer; `cancel` set from another thread aborts it.
+    // Redirects are followed to the same scheme, host and port only.
     TransferOutcome perform(const TransferSetup& setup, const std::atomic<bool>& cancel);
 
 private:
+    TransferOutcome performOnce(const TransferSetup& setup, const std::string& url, HttpRequest::Type method,
+                                bool withBody, const std::atomic<bool>& cancel, std::string* redirect);
+
     void* _handle;
 };
 

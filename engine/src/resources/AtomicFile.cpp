@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include "engine/Log.h"
@@ -13,6 +14,10 @@ namespace engine {
 namespace {
 
 const char* kTag = "AtomicFile";
+
+// What the library writes (records with a pending purchase, histories,
+// downloads) is private to the app, as app storage is on the phone.
+constexpr mode_t kPrivateMode = S_IRUSR | S_IWUSR;
 
 bool writeAll(int fd, const unsigned char* data, std::size_t size) {
     while (size > 0) {
@@ -44,12 +49,13 @@ std::string atomicTemporaryPath(const std::string& path) { return path + ".tmp";
 bool writeFileAtomically(const std::string& path, const void* data, std::size_t size) {
     if (path.empty()) return false;
     const std::string temporary = atomicTemporaryPath(path);
-    int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, kPrivateMode);
     if (fd < 0) {
         platformLog(LOG_WARN, kTag, "cannot create %s: %s", temporary.c_str(), std::strerror(errno));
         return false;
     }
-    bool ok = writeAll(fd, static_cast<const unsigned char*>(data), size) && ::fsync(fd) == 0;
+    // Set outright: the umask may take bits away and a leftover temporary file keeps its old mode.
+    bool ok = ::fchmod(fd, kPrivateMode) == 0 && writeAll(fd, static_cast<const unsigned char*>(data), size) && ::fsync(fd) == 0;
     int savedErrno = errno;
     if (::close(fd) != 0) ok = false;
     if (ok && ::rename(temporary.c_str(), path.c_str()) != 0) {

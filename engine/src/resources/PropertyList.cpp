@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <cstdlib>
+#include <cstring>
 #include <limits>
 
 #include <plist/plist.h>
@@ -9,6 +10,7 @@
 #include "engine/Log.h"
 #include "engine/resources/AtomicFile.h"
 #include "engine/resources/FileUtils.h"
+#include "PlistTextScan.h"
 
 namespace engine {
 
@@ -51,9 +53,11 @@ PlistValue fromNode(plist_t node, int depth) {
             return PlistValue(value);
         }
         case PLIST_STRING: {
-            MallocText value;
-            plist_get_string_val(node, &value.text);
-            return PlistValue(std::string(value.text ? value.text : ""));
+            // Read by length: the text getter aborts on an embedded NUL.
+            std::uint64_t length = 0;
+            const char* text = plist_get_string_ptr(node, &length);
+            if (!text || std::strlen(text) != length) return PlistValue();
+            return PlistValue(std::string(text, static_cast<std::size_t>(length)));
         }
         case PLIST_ARRAY: {
             PlistValue result{PlistValue::Array()};
@@ -120,6 +124,8 @@ plist_t toNode(const PlistValue& value, int depth) {
 bool parsePropertyList(const std::string& contents, PlistValue* out) {
     *out = PlistValue();
     if (contents.empty() || contents.size() > std::numeric_limits<std::uint32_t>::max()) return false;
+    // A zero-filled block (a write cut by power loss) makes the file unreadable, not fatal.
+    if (propertyListHoldsNul(contents)) return false;
     PlistNode root;
     plist_from_memory(contents.data(), static_cast<std::uint32_t>(contents.size()), &root.node);
     if (!root.node) return false;

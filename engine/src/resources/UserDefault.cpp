@@ -96,6 +96,8 @@ bool UserDefault::flush() {
         if (std::rename(_filePath.c_str(), aside.c_str()) != 0 && pathExists(_filePath)) {
             platformLog(LOG_WARN, kTag, "cannot move the unreadable settings file aside");
         }
+        // It may hold a pending purchase: as private as the store itself.
+        ::chmod(aside.c_str(), S_IRUSR | S_IWUSR);
         _unreadableFileKept = false;
     }
     if (!writePropertyListFile(_values, _filePath)) return false;

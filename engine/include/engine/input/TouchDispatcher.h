@@ -1,5 +1,6 @@
 #pragma once
 
+#include <unordered_map>
 #include <vector>
 
 #include "engine/Geometry.h"
@@ -107,7 +108,9 @@ private:
     static void destroyEntry(Entry* entry);
     Entry* findEntry(const TargetedTouchDelegate* handler) const;
     Entry* findPending(const TargetedTouchDelegate* handler) const;
-    void insertSorted(Entry* entry);
+    // Appends; the list is put in order before the next dispatch.
+    void addEntry(Entry* entry);
+    void sortEntries();
     // Applies what handlers changed during the dispatch that just ended.
     void applyPendingChanges();
     // Tells every claimer of `touch` that it ended (or was cancelled) and drops
@@ -115,7 +118,9 @@ private:
     void deliverFinal(Touch* touch, bool cancelled);
     void dropClaimsOn(Touch* touch);
 
-    std::vector<Entry*> _entries;    // by priority, newest first among equals
+    std::vector<Entry*> _entries;    // by priority, newest first among equals (once sorted)
+    std::unordered_map<const TargetedTouchDelegate*, Entry*> _byHandler;  // every entry of _entries
+    bool _entriesUnsorted = false;
     std::vector<Entry*> _pendingNew;  // registered during a dispatch
     std::vector<Touch*> _touches;     // down, retained
     unsigned _serial = 0;             // order of registration

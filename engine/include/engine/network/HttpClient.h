@@ -15,7 +15,9 @@ namespace engine {
 // director's frame step (a frame hook), never on the worker. The client
 // retains each request from `send` until its completion has been delivered.
 //
-// Only https:// is spoken, also on redirects; certificates and host names are
+// Only https:// is spoken. A redirect is followed only to the same scheme,
+// host and port; one to any other server fails as a transport failure and
+// nothing is sent there. Certificates and host names are
 // always verified, against the system's trusted certificates or the CA
 // bundle set here. Bodies are never logged.
 class HttpClient {
