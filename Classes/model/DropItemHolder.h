@@ -1,29 +1,52 @@
 #pragma once
 
 #include "engine/Ref.h"
+#include "model/DropItemSprite.h"
 
-// The kind of a dropped sprite: an experience star or a diamond.
-enum DropItems { DROP_ITEMS_EXP = 0, DROP_ITEMS_DIAMOND = 1 };
+namespace engine {
+class Array;
+}
 
-// The experience stars and diamonds lying in one aquarium. So far only the
-// amounts lying and those remembered; the sprites come with the aquarium
-// model.
+// The experience stars and diamonds lying in one aquarium, made from the
+// amounts the server counts, and what the player picked up since `memory`.
+// What gets no sprite (past the caps, or its frame missing) still lies in the
+// aquarium: it cannot be picked up, and it is never counted as picked up.
 class DropItemHolder : public engine::Ref {
 public:
-    DropItemHolder() = default;
+    // Sprites are made for no more experience and diamonds than these, so
+    // they stay few (about 1,100 stars, 1,000 diamonds).
+    static constexpr int kMaxExp = 100000;
+    static constexpr int kMaxDiamonds = 1000;
 
-    // Everything lying is replaced by stars worth n in total.
+    DropItemHolder();
+    ~DropItemHolder() override;
+    DropItemHolder(const DropItemHolder&) = delete;
+    DropItemHolder& operator=(const DropItemHolder&) = delete;
+
+    // Replaces everything lying here, diamonds included, by stars worth n in
+    // total: up to 100 stars worth 1, then stars worth 100, 10 and 1 for the rest.
     void generateExp(int n);
-    // Diamonds are added until those lying are worth n.
+    // Adds diamonds worth 1 until the diamonds lying here are worth n; never removes any.
     void generateDiamond(int n);
-    // Remembers what lies in the aquarium now.
+    // A star or diamond was picked up; one not held changes nothing.
+    void remove(DropItemSprite* sprite);
+    // Notes what lies here now, for `diffCount`.
     void memory();
-    // What was picked up since memory, never below 0; 0 for another kind.
+    // What was picked up of that kind since `memory`; never below 0, 0 for an unknown kind.
     int diffCount(DropItems kind) const;
 
+    engine::Array* getItems() { return _items; }
+
 private:
+    // The worth lying of that kind: its sprites and what has none.
+    int64_t _total(DropItems kind) const;
+    // Appends `count` sprites of that frame, kind and worth; a missing frame
+    // makes none. The worth made.
+    int64_t _append(const char* frameName, DropItems kind, int value, int64_t count);
+
     int _memoryExp = 0;
     int _memoryDiamond = 0;
-    int _exp = 0;
-    int _diamond = 0;
+    engine::Array* _items = nullptr;
+    int64_t _unshownExp = 0;
+    int64_t _unshownDiamond = 0;
 };
