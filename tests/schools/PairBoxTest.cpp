@@ -7,6 +7,7 @@
 #include "engine/Array.h"
 #include "engine/draw/ParticleSystem.h"
 #include "model/PairBox.h"
+#include "support/QuietGameScene.h"
 
 namespace {
 
@@ -17,6 +18,13 @@ using schooltest::SchoolTest;
 using schooltest::Tank;
 using schooltest::TestFish;
 using schooltest::kNow;
+
+// The showing scene: it keeps the young fish handed to it.
+class NurseryScene : public testsupport::QuietGameScene<> {
+public:
+    void delegate_sendNewFish(Fish* fish) override { newFish.push_back(fish); }
+    std::vector<Fish*> newFish;
+};
 
 class PairBoxTest : public SchoolTest {
 protected:
@@ -352,6 +360,8 @@ TEST_F(PairBoxTest, TheBirthAnswerPlacesEachYoungFishBetweenItsParentsAndRegroup
         SCOPED_TRACE(c.records.size());
         Tank local(new WaterBox(answer(R"({"w_i":3})")));
         local.waterBox->release();
+        NurseryScene scene;
+        core()->setDelegate(&scene);
         // Two schooling fish of species 1 wait for a third.
         auto waiting = local.addRow(1, 2, 100, 100);
         TestFish* first = adult(5, 100, 300, 0, 0, &local);
@@ -373,12 +383,14 @@ TEST_F(PairBoxTest, TheBirthAnswerPlacesEachYoungFishBetweenItsParentsAndRegroup
             EXPECT_EQ(fish->getSprite()->getPosition(), between);
         }
         EXPECT_EQ(placed, c.made);
+        EXPECT_EQ(scene.newFish.size(), c.made) << "each one is handed to the scene";
         // A young fish of species 1 is the third that the waiting two needed.
         EXPECT_EQ(local.schools()->count(), c.made > 0 ? 1u : 0u);
         formed->_bornSuccess(answerWith(c.records));
         EXPECT_EQ(static_cast<unsigned>(local.waterBox->getFishHolderCount()), 4u + c.made)
             << "a released pair ignores a late answer";
         formed->release();
+        core()->setDelegate(nullptr);
         (void)waiting;
     }
 }
