@@ -340,6 +340,7 @@ TEST_F(PairBoxTest, AFishSoldWhilePairedEndsThePairAndIsNotReachedAgain) {
 
 TEST_F(PairBoxTest, FishThatBeginToPairLeaveTheirSchool) {
     auto row = tank->addRow(1, 4);
+    for (TestFish* fish : row) fish->setFullGrownTimestamp(kNow + 100);
     tank->waterBox->formationCheck();
     ASSERT_EQ(tank->schools()->count(), 1u);
     for (int i : {1, 3}) row[static_cast<std::size_t>(i)]->fullGrown();
@@ -348,6 +349,8 @@ TEST_F(PairBoxTest, FishThatBeginToPairLeaveTheirSchool) {
     EXPECT_EQ(tank->schools()->count(), 0u) << "two left: the school broke up, and the rest are too few";
     for (TestFish* fish : row) EXPECT_FALSE(fish->getFormation());
     EXPECT_TRUE(row[1]->getParing());
+    EXPECT_TRUE(row[3]->getParing());
+    EXPECT_FALSE(row[0]->getParing());
 }
 
 TEST_F(PairBoxTest, TheBirthAnswerPlacesEachYoungFishBetweenItsParentsAndRegroupsTheSchools) {
@@ -393,6 +396,30 @@ TEST_F(PairBoxTest, TheBirthAnswerPlacesEachYoungFishBetweenItsParentsAndRegroup
         core()->setDelegate(nullptr);
         (void)waiting;
     }
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(PairBoxTest, EmptyingTheAquariumEndsItsPairsAndSchools) {
+    auto row = tank->addRow(1, 4);
+    for (TestFish* fish : row) fish->setFullGrownTimestamp(kNow + 100);
+    tank->waterBox->formationCheck();
+    TestFish* first = adult(5, 100, 300);
+    TestFish* second = adult(5, 700, 300);
+    tank->waterBox->checkPairFish();
+    ASSERT_EQ(tank->waterBox->getPairBoxes()->count(), 1u);
+    ASSERT_EQ(tank->schools()->count(), 1u);
+    tank->waterBox->removeFishAll();
+    EXPECT_EQ(tank->waterBox->getFishHolderCount(), 0);
+    EXPECT_EQ(tank->waterBox->getPairBoxes()->count(), 0u);
+    EXPECT_EQ(tank->schools()->count(), 0u);
+    EXPECT_FALSE(first->getParing());
+    EXPECT_FALSE(second->getParing());
+    for (TestFish* fish : row) EXPECT_FALSE(fish->getFormation());
+    frame();
+    for (TestFish* fish : tank->fishes) EXPECT_EQ(fish->getReferenceCount(), 1u) << "nothing of the aquarium holds it";
 }
 
 }  // namespace
