@@ -205,3 +205,26 @@ TEST_F(RenderTextureTest, EndWithoutBeginAndADroppedTextureLeaveNothingDrawing) 
 }
 
 }  // namespace
+
+namespace {
+
+// A texture dropped while a later-begun one still draws leaves the stack without hanging, and the later one
+// still ends into the screen.
+TEST_F(RenderTextureTest, ATextureDroppedUnderAnotherBegunOneLeavesTheStack) {
+    RenderTexture* under = RenderTexture::create(8, 8);
+    RenderTexture* over = RenderTexture::create(8, 8);
+    ASSERT_NE(under, nullptr);
+    ASSERT_NE(over, nullptr);
+    under->retain();
+    over->retain();
+    AutoreleasePool::getInstance()->clear();
+    under->begin();
+    over->begin();
+    under->release();
+    EXPECT_TRUE(Renderer::isDrawing());
+    over->end();
+    EXPECT_FALSE(Renderer::isDrawing());
+    over->release();
+}
+
+}  // namespace

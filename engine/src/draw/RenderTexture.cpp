@@ -31,8 +31,9 @@ RenderTexture* RenderTexture::create(int width, int height) {
 }
 
 RenderTexture::~RenderTexture() {
-    // A texture dropped while drawing must not stay the canvas.
-    while (_begun > 0) end();
+    // A texture dropped while drawing must not stay a canvas, even under a texture begun after it.
+    while (_begun > 0 && Renderer::currentCanvas() == &_canvas) end();
+    if (_begun > 0) Renderer::removeCanvas(&_canvas);
     releaseAndClear(_texture);
 }
 

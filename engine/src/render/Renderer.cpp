@@ -78,6 +78,11 @@ void Renderer::popCanvas() {
     if (!canvases().empty()) canvases().pop_back();
 }
 
+void Renderer::removeCanvas(const Canvas* canvas) {
+    std::vector<Canvas*>& stack = canvases();
+    stack.erase(std::remove(stack.begin(), stack.end(), canvas), stack.end());
+}
+
 const Renderer::ModelView& Renderer::modelView() {
     static const ModelView identity;
     return modelViews().empty() ? identity : modelViews().back();

@@ -67,6 +67,8 @@ public:
     // Canvases nest (a render texture begun while another draws).
     static void pushCanvas(Canvas* canvas);
     static void popCanvas();
+    // Takes the canvas out wherever it stands (its owner goes while a later one draws).
+    static void removeCanvas(const Canvas* canvas);
     static Canvas* currentCanvas() { return canvases().empty() ? nullptr : canvases().back(); }
 
     static const ModelView& modelView();
