@@ -394,6 +394,14 @@ TEST_F(SceneDrawingTest, BrokenTransformsDrawNothing) {
         EXPECT_TRUE(near(p.at(100, 50), kBlack));
         EXPECT_TRUE(near(p.at(2, 2), kBlack));
     }
+    // Squashed flat and turned, the sprite is a diagonal line: nothing beside the line is covered.
+    scene->removeAllChildren();
+    Sprite* flat = sprite(solid("red", kRed), 10, 10);
+    flat->setScaleX(0.f);
+    flat->setRotation(45.f);
+    const Picture squashed = render();
+    EXPECT_TRUE(near(squashed.at(4, 14), kBlack));
+    EXPECT_TRUE(near(squashed.at(14, 4), kBlack));
     // A huge but finite one simply covers the screen.
     scene->removeAllChildren();
     sprite(solid("red", kRed), 100, 50)->setScale(1e6f);

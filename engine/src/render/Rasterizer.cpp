@@ -305,16 +305,20 @@ std::int64_t rasterizeQuad(const Canvas& canvas, const Quad& quad, const Fragmen
         minX = std::min(minX, c.x), maxX = std::max(maxX, c.x);
         minY = std::min(minY, c.y), maxY = std::max(maxY, c.y);
     }
-    // Broken transforms (infinite or not a number) draw nothing.
+    // Broken transforms (infinite or not a number) draw nothing; nor do flat ones (a line covers no pixel centre),
+    // which have no inverse.
+    const float det = m.a * m.d - m.b * m.c;
     if (!(minX < maxX) || !(minY < maxY) || !std::isfinite(minX) || !std::isfinite(maxX) || !std::isfinite(minY) ||
-        !std::isfinite(maxY)) {
+        !std::isfinite(maxY) || !(std::fabs(det) > 0.f) || !std::isfinite(det)) {
         return 0;
     }
+    // Bounds kept within the canvas before they become integers.
     const float w = static_cast<float>(canvas.width), h = static_cast<float>(canvas.height);
-    const int x0 = std::max(state.scissorX0, static_cast<int>(std::floor(std::max(minX, -1.f))));
-    const int x1 = std::min(state.scissorX1, static_cast<int>(std::ceil(std::min(maxX, w + 1.f))));
-    const int y0 = std::max(state.scissorY0, static_cast<int>(std::floor(std::max(minY, -1.f))));
-    const int y1 = std::min(state.scissorY1, static_cast<int>(std::ceil(std::min(maxY, h + 1.f))));
+    auto within = [](float v, float limit) { return std::min(std::max(v, -1.f), limit + 1.f); };
+    const int x0 = std::max(state.scissorX0, static_cast<int>(std::floor(within(minX, w))));
+    const int x1 = std::min(state.scissorX1, static_cast<int>(std::ceil(within(maxX, w))));
+    const int y0 = std::max(state.scissorY0, static_cast<int>(std::floor(within(minY, h))));
+    const int y1 = std::min(state.scissorY1, static_cast<int>(std::ceil(within(maxY, h))));
     if (x0 >= x1 || y0 >= y1) return 0;
 
     Span s;

@@ -48,14 +48,16 @@ std::uint8_t testMaskFor(int level) {
 }
 
 constexpr float kInv255 = 1.f / 255.f;
+constexpr float kScissorRange = 16777216.f;
 
 bool scissorBox(const Canvas& canvas, int* x0, int* y0, int* x1, int* y1) {
     *x0 = 0, *y0 = 0, *x1 = canvas.width, *y1 = canvas.height;
     Rect box;
     if (!ScissorNode::getCurrentScissorRect(box)) return true;
-    // As glScissor takes the box: whole pixels, truncated.
-    const int bx = static_cast<int>(box.origin.x), by = static_cast<int>(box.origin.y);
-    const int bw = static_cast<int>(box.size.width), bh = static_cast<int>(box.size.height);
+    // As glScissor takes the box: whole pixels, truncated (within a range an int holds; not a number as the low end).
+    auto whole = [](float v) { return static_cast<int>(std::max(-kScissorRange, std::min(v, kScissorRange))); };
+    const int bx = whole(box.origin.x), by = whole(box.origin.y);
+    const int bw = whole(box.size.width), bh = whole(box.size.height);
     *x0 = std::max(*x0, bx);
     *y0 = std::max(*y0, by);
     *x1 = std::min(*x1, bx + bw);
