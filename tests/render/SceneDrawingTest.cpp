@@ -408,6 +408,25 @@ TEST_F(SceneDrawingTest, BrokenTransformsDrawNothing) {
     EXPECT_TRUE(near(render().at(2, 2), kRed));
 }
 
+// A rectangle far wider than its texture, drawn small: past the texture's edge the sampling keeps to its last
+// column, however far along the row it runs.
+TEST_F(SceneDrawingTest, ARectangleFarPastItsTextureKeepsToTheEdgeColumn) {
+    Texture2D* sheet = render_test::makeTexture("edge", 16, 16, [](int x, int) { return x < 8 ? kRed : kGreen; });
+    Sprite* wide = Sprite::createWithTexture(sheet, Rect(0.f, 0.f, 64000.f, 16.f), false);
+    ASSERT_NE(wide, nullptr);
+    wide->setAnchorPoint(Vec2(0.f, 0.f));
+    wide->setScaleX(1.f / 400.f);  // 160 pixels wide, 400 texels a pixel
+    wide->setScaleY(2.f);
+    wide->setPosition(20, 40);
+    scene->addChild(wide);
+    const Picture p = render();
+    for (int x : {21, 100, 175}) {
+        SCOPED_TRACE(x);
+        EXPECT_TRUE(near(p.at(x, 50), kGreen, 2));
+    }
+    EXPECT_TRUE(near(p.at(185, 50), kBlack));
+}
+
 TEST_F(SceneDrawingTest, PointsAreSquaresOfThePointSize) {
     DrawPrimitives* draw = DrawPrimitives::getInstance();
     draw->resetForTests();

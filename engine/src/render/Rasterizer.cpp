@@ -59,11 +59,12 @@ inline const std::uint8_t* texelAt(const std::uint8_t* texels, int tw, int th, i
     return texels + (static_cast<std::size_t>(y) * static_cast<std::size_t>(tw) + static_cast<std::size_t>(x)) * 4;
 }
 
-// Fixed point with 16 fraction bits; texel coordinates stay far below 2^15.
+// Fixed point with 16 fraction bits, 64-bit: a row of large steps runs far past the texture (clamped to its edge).
+using Fixed = std::int64_t;
 constexpr float kFixedOne = 65536.f;
-inline int toFixed(float v) { return static_cast<int>(std::lround(v * kFixedOne)); }
-// Floor of a fixed-point value, right for negatives too.
-inline int fixedFloor(int v) { return v >> 16; }
+inline Fixed toFixed(float v) { return static_cast<Fixed>(std::llround(v * kFixedOne)); }
+// Floor of a fixed-point value, right for negatives too; rows are short enough for it to fit an int.
+inline int fixedFloor(Fixed v) { return static_cast<int>(v >> 16); }
 
 // Texels and pixels as 32-bit words (R in the low byte), worked on two channels at a time.
 inline std::uint32_t load(const std::uint8_t* p) {
@@ -163,7 +164,7 @@ std::int64_t fillSpan(const Span& s, int y, int x, int count, float u, float v) 
 
     // Nearest: whole texel steps along the row. Bilinear: fixed-point coordinates.
     int nu = 0, nv = 0, stepU = 0;
-    int fu = 0, fv = 0, dfu = 0, dfv = 0;
+    Fixed fu = 0, fv = 0, dfu = 0, dfv = 0;
     bool inside = false;
     if (S == Sampling::Nearest) {
         nu = static_cast<int>(std::floor(u));
