@@ -96,6 +96,13 @@ void Renderer::popModelView() {
     if (!modelViews().empty()) modelViews().pop_back();
 }
 
+std::size_t Renderer::modelViewDepth() { return modelViews().size(); }
+
+void Renderer::removeModelViewAt(std::size_t index) {
+    std::vector<ModelView>& stack = modelViews();
+    if (index < stack.size()) stack.erase(stack.begin() + static_cast<std::ptrdiff_t>(index));
+}
+
 void Renderer::clearColor(Canvas* canvas, float r, float g, float b, float a) {
     if (!canvas || !canvas->color) return;
     const std::uint8_t value[4] = {toColorByte(r), toColorByte(g), toColorByte(b), toColorByte(a)};

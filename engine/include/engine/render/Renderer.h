@@ -74,6 +74,9 @@ public:
     static const ModelView& modelView();
     static void pushModelView(const ModelView& modelView);
     static void popModelView();
+    // The count of pushed model views, and the removal of one below the top (its pusher goes early).
+    static std::size_t modelViewDepth();
+    static void removeModelViewAt(std::size_t index);
 
     // Fills the whole canvas (not cut by the scissor box); colour channels 0–1.
     static void clearColor(Canvas* canvas, float r, float g, float b, float a);
