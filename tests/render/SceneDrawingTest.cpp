@@ -344,6 +344,28 @@ TEST_F(SceneDrawingTest, NineSlicesKeepTheCornersAndStretchTheMiddle) {
     EXPECT_TRUE(near(p.at(151, 50), kBlack));
 }
 
+// Cap insets are a rectangle of the picture as texture rectangles are, y from its top: their y is the height of
+// the top row of slices.
+TEST_F(SceneDrawingTest, NineSliceCapInsetsCountTheirYFromThePicturesTop) {
+    // 30 × 40, from the top: 10 rows of red, 10 of green (the centre slice), 20 of blue.
+    Texture2D* picture = render_test::makeTexture("bands", 30, 40, [](int, int y) {
+        return y < 10 ? kRed : (y < 20 ? kGreen : kBlue);
+    });
+    Scale9Sprite* panel =
+        Scale9Sprite::createWithSpriteFrame(SpriteFrame::create(picture, Rect(0, 0, 30, 40)), Rect(10, 10, 10, 10));
+    ASSERT_NE(panel, nullptr);
+    EXPECT_EQ(panel->getInsetTop(), 10.f);
+    EXPECT_EQ(panel->getInsetBottom(), 20.f);
+    panel->setPreferredSize(Size(30, 100));
+    panel->setPosition(100, 50);  // y 0 to 100
+    scene->addChild(panel);
+    const Picture p = render();
+    EXPECT_TRUE(near(p.at(100, 95), kRed));    // the top row keeps 10 pixels
+    EXPECT_TRUE(near(p.at(100, 50), kGreen));  // the stretched centre
+    EXPECT_TRUE(near(p.at(100, 5), kBlue));    // the bottom row keeps 20
+    EXPECT_TRUE(near(p.at(100, 17), kBlue));
+}
+
 TEST_F(SceneDrawingTest, ParticlesDrawWhereTheyMovedAndFreeOnesStayBehindTheEmitter) {
     struct Case {
         const char* name;
