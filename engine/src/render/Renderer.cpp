@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
 
 #include "engine/Director.h"
 #include "engine/Node.h"
@@ -153,13 +154,16 @@ int Renderer::getStencilTestLevel() { return stencilState().testLevel; }
 
 void Renderer::applyProgram(GLProgram* program, Quad* quad) {
     if (!program || !quad) return;
-    ShaderCache* cache = ShaderCache::getInstance();
-    if (program->getUniformLocationForName(kUniformAlphaTestValue) >= 0) {
+    // Names made once: longer than a short string holds, they would allocate for every quad.
+    static const std::string alphaTestName(kUniformAlphaTestValue);
+    static const std::string alphaOnlyKey(kShaderPositionTextureA8Color);
+    const int location = program->getUniformLocationForName(alphaTestName);
+    if (location >= 0) {
         quad->alphaTest = true;
         float value = 0.f;  // a uniform never set reads as zero
-        quad->alphaTestValue = program->getUniformValue1f(kUniformAlphaTestValue, value) ? value : 0.f;
+        quad->alphaTestValue = program->getUniformValue1f(location, value) ? value : 0.f;
     }
-    quad->alphaOnlyTexture = program == cache->programForKey(kShaderPositionTextureA8Color);
+    quad->alphaOnlyTexture = program == ShaderCache::getInstance()->programForKey(alphaOnlyKey);
 }
 
 std::int64_t Renderer::getBlendedPixelCount() { return g_blendedPixels; }
