@@ -1,7 +1,6 @@
 #include "item/ItemFactory.h"
 
 #include <cfloat>
-#include <string>
 
 #include "Util/WindowUtility.h"
 #include "engine/Array.h"
@@ -9,6 +8,7 @@
 #include "engine/draw/Sprite.h"
 #include "item/ItemSpeciesConstructors.h"
 #include "item/ItemSpriteFrameManager.h"
+#include "network/JsonRecords.h"
 
 namespace {
 
@@ -74,13 +74,13 @@ Item* ItemFactory::createItem(Item::ITEM_TYPE type) {
 }
 
 engine::Array* ItemFactory::createRowset(int aquariumId, const JsonMap& response) {
+    return createRowset(aquariumId, numberedJsonObjects(response, "item_%d"));
+}
+
+engine::Array* ItemFactory::createRowset(int aquariumId, const std::vector<const JsonMap*>& records) {
     const float windowWidth = engine::Director::getInstance()->getWinSize().width;
     engine::Array* items = engine::Array::create();
-    for (int index = 0;; ++index) {
-        const std::string key = "item_" + std::to_string(index);
-        if (!hasJsonKey(response, key)) break;
-        const JsonMap* record = findJsonObject(response, key);
-        if (!record) continue;
+    for (const JsonMap* record : records) {
         if (Item* item = itemOfRecord(aquariumId, *record, windowWidth)) items->addObject(item);
     }
     return items;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "item/Item.h"
 #include "network/JsonMap.h"
 
@@ -23,6 +25,8 @@ public:
     // are numbers, and its type can be made; any other record is skipped.
     // Optional keys that are not numbers count as missing.
     static engine::Array* createRowset(int aquariumId, const JsonMap& response);
+    // The same from the "item_%d" objects already read out of the answer, in order.
+    static engine::Array* createRowset(int aquariumId, const std::vector<const JsonMap*>& records);
 
     ItemFactory() = delete;
 };

@@ -148,15 +148,21 @@ Fish* FishHolder::_selectId(int id, Fish::FISH_TYPE type, Fish::FISH_KIND_TYPE k
 }
 
 engine::Array* FishHolder::convert(const JsonMap& response) {
+    if (!_delegate) return engine::Array::create();
+    return convert(numberedJsonObjects(response, "fish_%d"));
+}
+
+engine::Array* FishHolder::convert(const std::vector<const JsonMap*>& records) {
     engine::Array* made = engine::Array::create();
     if (!_delegate) return made;
     const int waterBoxId = _delegate->delegate_getWaterBoxId();
     const int64_t now = GameCore::sharedGameCore()->nowTimeStamp();
-    forEachNumberedJsonObject(response, "fish_%d", [&](const JsonMap& object) {
+    for (const JsonMap* each : records) {
+        const JsonMap& object = *each;
         int recordWaterBoxId = 0;
         FishRecord record;
-        if (!readJsonInt(object, "c_w_b_i", recordWaterBoxId) || recordWaterBoxId != waterBoxId) return true;
-        if (!readFishRecord(object, record)) return true;
+        if (!readJsonInt(object, "c_w_b_i", recordWaterBoxId) || recordWaterBoxId != waterBoxId) continue;
+        if (!readFishRecord(object, record)) continue;
         Fish::FISH_RANK rank = 0;
         const bool hasRank = readJsonInt(object, "fish_rank", rank);
         Fish* fish = _selectId(record.id, record.type, record.kindType);
@@ -164,18 +170,17 @@ engine::Array* FishHolder::convert(const JsonMap& response) {
         if (!fish && drawn != record.kindType) fish = _selectId(record.id, record.type, drawn);
         if (!fish) {
             int64_t buyTimestamp = 0;
-            if (!hasRank || !readJsonInt64(object, "fish_buy_timestamp", buyTimestamp)) return true;
-            if (_count >= kMaxFishes) return true;
+            if (!hasRank || !readJsonInt64(object, "fish_buy_timestamp", buyTimestamp)) continue;
+            if (_count >= kMaxFishes) continue;
             fish = FishFactory::createFish(record.type, rank, record.kindType);
-            if (!fish) return true;
+            if (!fish) continue;
             fish->setId(record.id);
             fish->setBuyTimeStamp(buyTimestamp);
             addRow(fish);
             made->addObject(fish);
         }
         applyRecord(fish, record, now);
-        return true;
-    });
+    }
     return made;
 }
 

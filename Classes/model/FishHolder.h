@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <unordered_map>
+#include <vector>
 
 #include "engine/Ref.h"
 #include "fish/Fish.h"
@@ -50,6 +51,8 @@ public:
     // others made. A new array of the fish made, in record order. Records
     // missing a needed key are skipped whole.
     engine::Array* convert(const JsonMap& response);
+    // The same for "fish_%d" records already read out of the answer, in order.
+    engine::Array* convert(const std::vector<const JsonMap*>& records);
 
 private:
     FishGroup* _group(Fish::FISH_TYPE type, Fish::FISH_KIND_TYPE kindType) const;

@@ -75,6 +75,10 @@ engine::Array* WaterBox::convertFish(const JsonMap& response) {
     return _fishHolder->convert(response);
 }
 
+engine::Array* WaterBox::convertFish(const std::vector<const JsonMap*>& records) {
+    return _fishHolder->convert(records);
+}
+
 void WaterBox::addFish(Fish* fish) {
     _fishHolder->addRow(fish);
 }
@@ -141,7 +145,14 @@ void WaterBox::willAddItem(Item* item) {
 }
 
 void WaterBox::convertItem(const JsonMap& response) {
-    engine::Array* items = ItemFactory::createRowset(_waterBoxId, response);
+    _addItems(ItemFactory::createRowset(_waterBoxId, response));
+}
+
+void WaterBox::convertItem(const std::vector<const JsonMap*>& records) {
+    _addItems(ItemFactory::createRowset(_waterBoxId, records));
+}
+
+void WaterBox::_addItems(engine::Array* items) {
     if (!items) return;
     for (engine::Ref* item : *items) {
         if (_itemHolder->getRowset()->count() >= kMaxItems) break;

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "engine/Geometry.h"
 #include "engine/Ref.h"
@@ -73,6 +74,8 @@ public:
     // The fish made anew from the answer's records for this aquarium; the
     // fish held are brought up to date.
     engine::Array* convertFish(const JsonMap& response);
+    // The same from "fish_%d" records already read out of the answer, in order.
+    engine::Array* convertFish(const std::vector<const JsonMap*>& records);
     // A fish made elsewhere joins the holder (retained).
     void addFish(Fish* fish);
     // Out of the holder, out of any breeding pair, then out of its school; a
@@ -96,6 +99,8 @@ public:
     void willAddItem(Item* item);
     // Adds the items the item factory makes from the records naming this aquarium.
     void convertItem(const JsonMap& response);
+    // The same from "item_%d" records already read out of the answer, in order.
+    void convertItem(const std::vector<const JsonMap*>& records);
 
     // --- moss and drops, from an aquarium object; a missing key changes nothing
     void convertMoss(const JsonMap& waterBox);
@@ -148,6 +153,8 @@ public:
     bool checkBornSoonPair();
 
 private:
+    // Takes the items made for this aquarium while there is room.
+    void _addItems(engine::Array* items);
     // A fish leaves the aquarium: every pair holding it ends, and the fish
     // stops the swim the pair gave it.
     void _releasePairsOf(Fish* fish);

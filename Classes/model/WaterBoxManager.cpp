@@ -31,8 +31,10 @@ WaterBoxManager* WaterBoxManager::versionFriend() {
 
 void WaterBoxManager::initData(const JsonMap& response) {
     removeAll();
+    // Every aquarium would walk all fish and item records: they are looked up in the answer once.
+    const RecordsByWaterBox records = _recordsByWaterBox(response);
     forEachNumberedJsonObject(response, kWaterBoxKey, [&](const JsonMap& object) {
-        _build(object, response);
+        _build(object, response, &records);
         return count() < kMaxWaterBoxes;
     });
     _currentWaterBoxId = 0;
@@ -151,7 +153,19 @@ bool WaterBoxManager::_newWaterBoxId(const JsonMap& object, int& id) {
     return readJsonInt(object, "w_i", id) && !getWaterBox(id);
 }
 
-WaterBox* WaterBoxManager::_build(const JsonMap& object, const JsonMap& response) {
+WaterBoxManager::RecordsByWaterBox WaterBoxManager::_recordsByWaterBox(const JsonMap& response) {
+    RecordsByWaterBox byWaterBox;
+    int id = 0;
+    for (const JsonMap* record : numberedJsonObjects(response, "fish_%d")) {
+        if (readJsonInt(*record, "c_w_b_i", id)) byWaterBox[id].fish.push_back(record);
+    }
+    for (const JsonMap* record : numberedJsonObjects(response, "item_%d")) {
+        if (readJsonInt(*record, "c_w_b_i", id)) byWaterBox[id].items.push_back(record);
+    }
+    return byWaterBox;
+}
+
+WaterBox* WaterBoxManager::_build(const JsonMap& object, const JsonMap& response, const RecordsByWaterBox* records) {
     int id = 0;
     if (!_newWaterBoxId(object, id)) return nullptr;
     auto* waterBox = new WaterBox(object);
@@ -161,7 +175,15 @@ WaterBox* WaterBoxManager::_build(const JsonMap& object, const JsonMap& response
     if (!_friendVersion) waterBox->convertDropItem(object);
     waterBox->convertLightDarkLevel(object);
     waterBox->convertBoxFlag(object);
-    waterBox->convertFish(response);
-    waterBox->convertItem(response);
+    if (records) {
+        const auto found = records->find(waterBox->delegate_getWaterBoxId());
+        const Records none;
+        const Records& own = found == records->end() ? none : found->second;
+        waterBox->convertFish(own.fish);
+        waterBox->convertItem(own.items);
+    } else {
+        waterBox->convertFish(response);
+        waterBox->convertItem(response);
+    }
     return waterBox;
 }

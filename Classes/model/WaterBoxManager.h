@@ -1,6 +1,8 @@
 #pragma once
 
 #include <functional>
+#include <unordered_map>
+#include <vector>
 
 #include "engine/Ref.h"
 #include "network/JsonMap.h"
@@ -72,7 +74,17 @@ private:
     void _forEachHeldWaterBox(const JsonMap& response, const std::function<void(WaterBox*, const JsonMap&)>& apply);
     // The aquarium object's id, when it has one not held yet.
     bool _newWaterBoxId(const JsonMap& object, int& id);
-    WaterBox* _build(const JsonMap& object, const JsonMap& response);
+    // The answer's fish and item records naming one aquarium, in answer order.
+    struct Records {
+        std::vector<const JsonMap*> fish;
+        std::vector<const JsonMap*> items;
+    };
+    using RecordsByWaterBox = std::unordered_map<int, Records>;
+    // Reads every fish and item record once, sorted by the aquarium it names;
+    // records naming none are left out, as each aquarium would skip them.
+    static RecordsByWaterBox _recordsByWaterBox(const JsonMap& response);
+    // `records`: the answer's records read out by aquarium, else null.
+    WaterBox* _build(const JsonMap& object, const JsonMap& response, const RecordsByWaterBox* records = nullptr);
 
     bool _friendVersion = false;
     int _currentWaterBoxId = 1;

@@ -28,3 +28,12 @@ void forEachNumberedJsonObject(const JsonMap& map, const char* pattern,
         if (value->is<picojson::object>() && !visit(value->get<picojson::object>())) return;
     }
 }
+
+std::vector<const JsonMap*> numberedJsonObjects(const JsonMap& map, const char* pattern) {
+    std::vector<const JsonMap*> objects;
+    forEachNumberedJsonObject(map, pattern, [&](const JsonMap& object) {
+        objects.push_back(&object);
+        return true;
+    });
+    return objects;
+}

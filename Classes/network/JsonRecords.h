@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <vector>
 
 #include "network/JsonMap.h"
 
@@ -18,3 +19,7 @@ const JsonMap* findNumberedJsonObject(const JsonMap& map, const char* pattern, i
 // over. `visit` returns false to stop early.
 void forEachNumberedJsonObject(const JsonMap& map, const char* pattern,
                                const std::function<bool(const JsonMap& object)>& visit);
+
+// The objects `forEachNumberedJsonObject` would visit, in the same order: for
+// walking one list several times without looking every key up again.
+std::vector<const JsonMap*> numberedJsonObjects(const JsonMap& map, const char* pattern);

@@ -79,6 +79,43 @@ TEST_F(FishConvertTest, ASignInAnswerBuildsTheAquariumsInOrderWithTheirFishAndIt
     EXPECT_EQ(three->countMoss(), 2);
 }
 
+// The set reads the records once for all its aquariums; an aquarium bought
+// alone walks the answer itself. Both must take the same records in the same order.
+TEST_F(FishConvertTest, TheSetAndALoneAquariumTakeTheSameRecords) {
+    JsonMap answer = answerWith({FishRecord(3, 11, 1), FishRecord(1, 12, 8), FishRecord(3, 13, 8),
+                                 FishRecord(3, 14, 1).setText("c_w_b_i", "3"), FishRecord(9, 15, 1),
+                                 FishRecord(1, 16, 1), FishRecord(3, 17, 1)},
+                                {{3, 21, 1}, {1, 22, 7}, {9, 23, 5}, {3, 24, 5}, {1, 25, 1}},
+                                {3, 1});
+    answer["fish_5"] = picojson::value("not a record");
+    answer["item_2"] = picojson::value(3.0);
+    // Past the first missing index nothing is read.
+    answer.erase("fish_6");
+    answer["fish_7"] = picojson::value(FishRecord(3, 18, 1).object());
+    answer.erase("item_4");
+    answer["item_5"] = picojson::value(aquariumtest::answer(R"({"c_w_b_i":1,"item_id":26,"item_no":1})"));
+
+    auto* set = keep(new WaterBoxManager());
+    set->initData(answer);
+    ASSERT_EQ(boxIds(set), (std::vector<int>{3, 1}));
+    for (int id : {3, 1}) {
+        SCOPED_TRACE(id);
+        JsonMap alone = answer;
+        alone["waterbox_0"] = answer["waterbox_" + std::string(id == 3 ? "0" : "1")];
+        alone.erase("waterbox_1");
+        auto* bought = keep(new WaterBoxManager());
+        WaterBox* single = bought->buyData(alone);
+        ASSERT_TRUE(single);
+        WaterBox* held = set->getWaterBox(id);
+        EXPECT_EQ(idsOf(held->getFishes()), idsOf(single->getFishes()));
+        EXPECT_EQ(itemTypesOf(held->getItems()), itemTypesOf(single->getItems()));
+    }
+    EXPECT_EQ(idsOf(set->getWaterBox(3)->getFishes()), (std::vector<int>{11, 13}));
+    EXPECT_EQ(idsOf(set->getWaterBox(1)->getFishes()), (std::vector<int>{12}));
+    EXPECT_EQ(itemTypesOf(set->getWaterBox(3)->getItems()), (std::vector<int>{1, 5}));
+    EXPECT_EQ(itemTypesOf(set->getWaterBox(1)->getItems()), (std::vector<int>{7}));
+}
+
 TEST_F(FishConvertTest, ASecondPassUpdatesTheFishInsteadOfMakingThemAgain) {
     WaterBox* box = makeBox(4);
     FishRecord first(4, 30, 1);

@@ -78,10 +78,48 @@ std::string familyOf(const std::string& font) {
     return name;
 }
 
+// A rendered glyph as FreeType gave it; `usable` is false when it could not be
+// rendered as 8-bit coverage.
+struct GlyphPicture {
+    bool usable = false;
+    int left = 0;
+    int top = 0;
+    unsigned width = 0;
+    unsigned rows = 0;
+    std::vector<unsigned char> pixels;  // rows × width, tightly packed
+};
+
 struct LoadedFace {
     FT_Face face = nullptr;
     // Advances in font units by glyph index.
     std::unordered_map<FT_UInt, FT_Fixed> advances;
+    // Rendering runs the font's hinting program, far dearer than copying the
+    // result: labels share their glyphs, keyed by size (26.6) and glyph index.
+    std::unordered_map<uint64_t, GlyphPicture> pictures;
+
+    const GlyphPicture& pictureOf(FT_UInt glyph, FT_F26Dot6 charSize) {
+        const uint64_t key = (static_cast<uint64_t>(static_cast<uint32_t>(charSize)) << 32) | glyph;
+        auto found = pictures.find(key);
+        if (found != pictures.end()) return found->second;
+        GlyphPicture picture;
+        if (FT_Set_Char_Size(face, 0, charSize, 72, 72) == 0 && FT_Load_Glyph(face, glyph, FT_LOAD_RENDER) == 0) {
+            const FT_GlyphSlot slot = face->glyph;
+            const FT_Bitmap& bitmap = slot->bitmap;
+            if (bitmap.pixel_mode == FT_PIXEL_MODE_GRAY && bitmap.num_grays == 256) {
+                picture.usable = true;
+                picture.left = slot->bitmap_left;
+                picture.top = slot->bitmap_top;
+                picture.width = bitmap.width;
+                picture.rows = bitmap.rows;
+                picture.pixels.resize(static_cast<std::size_t>(bitmap.width) * bitmap.rows);
+                for (unsigned row = 0; row < bitmap.rows; ++row) {
+                    const unsigned char* in = bitmap.buffer + static_cast<long>(row) * bitmap.pitch;
+                    std::copy(in, in + bitmap.width, picture.pixels.data() + static_cast<std::size_t>(row) * bitmap.width);
+                }
+            }
+        }
+        return pictures.emplace(key, std::move(picture)).first->second;
+    }
 
     FT_Fixed advanceOf(FT_UInt glyph) {
         auto found = advances.find(glyph);
@@ -286,19 +324,16 @@ void FontMetrics::drawLines(const std::vector<std::string>& lines, const std::st
         const double left = (width - lineWidth) * alignX;
         const double baseline = top + lineHeight * static_cast<double>(i) + ascender;
         _impl->layLine(primary, text, fontSize, [&](LoadedFace* face, FT_UInt glyph, double penX) {
-            if (FT_Set_Char_Size(face->face, 0, charSize, 72, 72) != 0) return;
-            if (FT_Load_Glyph(face->face, glyph, FT_LOAD_RENDER) != 0) return;
-            const FT_GlyphSlot slot = face->face->glyph;
-            const FT_Bitmap& bitmap = slot->bitmap;
-            if (bitmap.pixel_mode != FT_PIXEL_MODE_GRAY || bitmap.num_grays != 256) return;
-            const long originX = std::lround(left + penX) + slot->bitmap_left;
-            const long originY = std::lround(baseline) - slot->bitmap_top;
-            for (unsigned row = 0; row < bitmap.rows; ++row) {
+            const GlyphPicture& picture = face->pictureOf(glyph, charSize);
+            if (!picture.usable) return;
+            const long originX = std::lround(left + penX) + picture.left;
+            const long originY = std::lround(baseline) - picture.top;
+            for (unsigned row = 0; row < picture.rows; ++row) {
                 const long y = originY + static_cast<long>(row);
                 if (y < 0 || y >= height) continue;
-                const unsigned char* in = bitmap.buffer + static_cast<long>(row) * bitmap.pitch;
+                const unsigned char* in = picture.pixels.data() + static_cast<std::size_t>(row) * picture.width;
                 unsigned char* out = coverage->data() + static_cast<std::size_t>(y) * static_cast<std::size_t>(width);
-                for (unsigned column = 0; column < bitmap.width; ++column) {
+                for (unsigned column = 0; column < picture.width; ++column) {
                     const long x = originX + static_cast<long>(column);
                     if (x < 0 || x >= width) continue;
                     out[x] = std::max(out[x], in[column]);
