@@ -14,15 +14,13 @@
 #include <string>
 #include <vector>
 
-#include "Util/WindowUtility.h"
+#include "BenchStage.h"
 #include "engine/Array.h"
 #include "engine/Director.h"
-#include "engine/GLView.h"
 #include "engine/Random.h"
 #include "engine/Ref.h"
 #include "engine/Scene.h"
 #include "engine/draw/Sprite.h"
-#include "engine/resources/FileUtils.h"
 #include "engine/resources/SpriteFrame.h"
 #include "engine/resources/SpriteFrameCache.h"
 #include "engine/resources/TextureCache.h"
@@ -159,16 +157,7 @@ double median(std::vector<double> values) {
 }  // namespace
 
 int main() {
-    engine::FileUtils* files = engine::FileUtils::getInstance();
-    files->setPackagePath(REPO_SOURCE_DIR "/Resources");
-    files->setSearchPaths({"images", "images/common", "images/common/hd", "images/common/hd/fish",
-                           "images/common/hd/item"});
-    engine::GLView* view = engine::GLView::create("aquarium frame");
-    view->setFrameSize(960.f, 640.f);
-    view->setDesignResolutionSize(960.f, 640.f, engine::ResolutionPolicy::SHOW_ALL);
-    engine::Director* director = engine::Director::getInstance();
-    director->setOpenGLView(view);
-    WindowUtility::calculateDisplayScale(960.f, 640.f);
+    engine::Director* director = bench::setUpHdStage("aquarium frame", 960.f, 640.f);
     engine::Random::seed(1);
     addAquariumFrames();
     engine::Scene* scene = engine::Scene::create();

@@ -7,12 +7,10 @@
 #include <string>
 #include <vector>
 
-#include "Util/WindowUtility.h"
+#include "BenchStage.h"
 #include "engine/Array.h"
 #include "engine/Director.h"
-#include "engine/GLView.h"
 #include "engine/Ref.h"
-#include "engine/resources/FileUtils.h"
 #include "model/GameCore.h"
 #include "model/WaterBox.h"
 #include "model/WaterBoxManager.h"
@@ -84,15 +82,7 @@ double secondsToBuild(const JsonMap& answer, int& fishMade) {
 }  // namespace
 
 int main() {
-    engine::FileUtils* files = engine::FileUtils::getInstance();
-    files->setPackagePath(REPO_SOURCE_DIR "/Resources");
-    files->setSearchPaths({"images", "images/common", "images/common/hd", "images/common/hd/fish",
-                           "images/common/hd/item"});
-    engine::GLView* view = engine::GLView::create("bench");
-    view->setFrameSize(1136.f, 640.f);
-    view->setDesignResolutionSize(1136.f, 640.f, engine::ResolutionPolicy::SHOW_ALL);
-    engine::Director::getInstance()->setOpenGLView(view);
-    WindowUtility::calculateDisplayScale(1136.f, 640.f);
+    bench::setUpHdStage("aquarium load", 1136.f, 640.f);
 
     const std::vector<int> sizes = {12500, 25000, 50000, 100000};
     std::vector<double> perRecord;

@@ -6,14 +6,12 @@
 #include <cstdio>
 #include <vector>
 
-#include "Util/WindowUtility.h"
+#include "BenchStage.h"
 #include "engine/Director.h"
-#include "engine/GLView.h"
 #include "engine/Random.h"
 #include "engine/Ref.h"
 #include "engine/Scene.h"
 #include "engine/draw/Sprite.h"
-#include "engine/resources/FileUtils.h"
 #include "engine/resources/SpriteFrame.h"
 #include "engine/resources/SpriteFrameCache.h"
 #include "engine/resources/TextureCache.h"
@@ -76,14 +74,7 @@ double run(int count) {
 }  // namespace
 
 int main() {
-    engine::FileUtils* files = engine::FileUtils::getInstance();
-    files->setPackagePath(REPO_SOURCE_DIR "/Resources");
-    files->setSearchPaths({"images", "images/common", "images/common/hd", "images/common/hd/fish"});
-    engine::GLView* view = engine::GLView::create("fish swimming");
-    view->setFrameSize(960.f, 640.f);
-    view->setDesignResolutionSize(960.f, 640.f, engine::ResolutionPolicy::SHOW_ALL);
-    engine::Director::getInstance()->setOpenGLView(view);
-    WindowUtility::calculateDisplayScale(960.f, 640.f);
+    bench::setUpHdStage("fish swimming", 960.f, 640.f);
     // The layer's strip, of which the core keeps a sand band 40 high.
     GameCore::sharedGameCore()->setSandRect(engine::Rect(0, 0, 960, 66));
     engine::Random::seed(1);
