@@ -4,11 +4,18 @@
 #include <cstdio>
 
 #include "engine/Array.h"
+#include "engine/draw/Sprite.h"
+#include "fish/Fish.h"
+#include "model/FishGroup.h"
+#include "model/FishHolder.h"
+#include "model/ItemHolder.h"
 #include "model/WaterBox.h"
+#include "network/JsonRecords.h"
 
 namespace {
-// A player owns at most nine aquariums; a longer list in an answer is cut.
-const int kMaxWaterBoxes = 9;
+
+const char* const kWaterBoxKey = "waterbox_%d";
+
 }  // namespace
 
 WaterBoxManager::WaterBoxManager() : _waterboxes(new engine::Array()) {}
@@ -17,17 +24,17 @@ WaterBoxManager::~WaterBoxManager() {
     engine::releaseAndClear(_waterboxes);
 }
 
+WaterBoxManager* WaterBoxManager::versionFriend() {
+    _friendVersion = true;
+    return this;
+}
+
 void WaterBoxManager::initData(const JsonMap& response) {
     removeAll();
-    char key[32];
-    for (int index = 0; index < kMaxWaterBoxes; ++index) {
-        std::snprintf(key, sizeof key, "waterbox_%d", index);
-        JsonMap object;
-        if (!readJsonObject(response, key, object)) break;
-        auto* waterBox = new WaterBox(object);
-        _waterboxes->addObject(waterBox);
-        waterBox->release();
-    }
+    forEachNumberedJsonObject(response, kWaterBoxKey, [&](const JsonMap& object) {
+        _build(object, response);
+        return count() < kMaxWaterBoxes;
+    });
     _currentWaterBoxId = 0;
     bool first = true;
     for (engine::Ref* object : *_waterboxes) {
@@ -35,6 +42,28 @@ void WaterBoxManager::initData(const JsonMap& response) {
         _currentWaterBoxId = first ? id : std::min(_currentWaterBoxId, id);
         first = false;
     }
+    char key[32];
+    for (int index = 0;; ++index) {
+        std::snprintf(key, sizeof key, "favo_w_id_%d", index);
+        if (!hasJsonKey(response, key)) break;
+        int id = 0;
+        if (!readJsonInt(response, key, id)) continue;
+        if (WaterBox* waterBox = getWaterBox(id)) waterBox->setFavoriteStatus(true);
+    }
+}
+
+WaterBox* WaterBoxManager::buyData(const JsonMap& response) {
+    const JsonMap* object = findNumberedJsonObject(response, kWaterBoxKey, 0);
+    return object ? _build(*object, response) : nullptr;
+}
+
+void WaterBoxManager::convertMosses(const JsonMap& response) {
+    _forEachHeldWaterBox(response, [](WaterBox* waterBox, const JsonMap& object) { waterBox->convertMoss(object); });
+}
+
+void WaterBoxManager::convertDropItems(const JsonMap& response) {
+    if (_friendVersion) return;
+    _forEachHeldWaterBox(response, [](WaterBox* waterBox, const JsonMap& object) { waterBox->convertDropItem(object); });
 }
 
 WaterBox* WaterBoxManager::getWaterBox(int id) {
@@ -59,6 +88,80 @@ int WaterBoxManager::count() {
     return static_cast<int>(_waterboxes->count());
 }
 
+bool WaterBoxManager::haveMoreThanOneWaterBox() {
+    return count() > 1;
+}
+
+bool WaterBoxManager::fullWaterBox() {
+    return count() >= kMaxWaterBoxes;
+}
+
+int WaterBoxManager::boxFlagTmpOnCount() {
+    int on = 0;
+    for (engine::Ref* object : *_waterboxes) on += static_cast<WaterBox*>(object)->getBoxFlagTmp() ? 1 : 0;
+    return on;
+}
+
 void WaterBoxManager::removeAll() {
     _waterboxes->removeAllObjects();
+}
+
+void WaterBoxManager::fishMovedReload(const JsonMap& response) {
+    if (!haveMoreThanOneWaterBox()) return;
+    for (engine::Ref* object : *_waterboxes) {
+        auto* waterBox = static_cast<WaterBox*>(object);
+        waterBox->convertFish(response);
+        waterBox->getWillFishHolder()->removeAllRow();
+    }
+}
+
+void WaterBoxManager::itemMovedReload(const JsonMap& response) {
+    if (!haveMoreThanOneWaterBox()) return;
+    for (engine::Ref* object : *_waterboxes) {
+        auto* waterBox = static_cast<WaterBox*>(object);
+        waterBox->convertItem(response);
+        waterBox->getWillItemHolder()->removeAllRow();
+    }
+}
+
+void WaterBoxManager::step() {
+    WaterBox* current = getCurrentWaterBox();
+    if (!current) return;
+    // Straight through the groups: no array is made per frame.
+    for (engine::Ref* group : *current->getFishGroups()) {
+        for (engine::Ref* object : *static_cast<FishGroup*>(group)->getRowset()) {
+            auto* fish = static_cast<Fish*>(object);
+            if (fish->getKindType() != 1) continue;
+            auto* sparkle = fish->getGoldEffect();
+            if (sparkle && sparkle->isVisible() && fish->getSprite()) sparkle->setPosition(fish->getSprite()->getPosition());
+        }
+    }
+}
+
+void WaterBoxManager::_forEachHeldWaterBox(const JsonMap& response,
+                                           const std::function<void(WaterBox*, const JsonMap&)>& apply) {
+    forEachNumberedJsonObject(response, kWaterBoxKey, [&](const JsonMap& object) {
+        int id = 0;
+        if (WaterBox* waterBox = readJsonInt(object, "w_i", id) ? getWaterBox(id) : nullptr) apply(waterBox, object);
+        return true;
+    });
+}
+
+bool WaterBoxManager::_newWaterBoxId(const JsonMap& object, int& id) {
+    return readJsonInt(object, "w_i", id) && !getWaterBox(id);
+}
+
+WaterBox* WaterBoxManager::_build(const JsonMap& object, const JsonMap& response) {
+    int id = 0;
+    if (!_newWaterBoxId(object, id)) return nullptr;
+    auto* waterBox = new WaterBox(object);
+    _waterboxes->addObject(waterBox);
+    waterBox->release();
+    waterBox->convertMoss(object);
+    if (!_friendVersion) waterBox->convertDropItem(object);
+    waterBox->convertLightDarkLevel(object);
+    waterBox->convertBoxFlag(object);
+    waterBox->convertFish(response);
+    waterBox->convertItem(response);
+    return waterBox;
 }

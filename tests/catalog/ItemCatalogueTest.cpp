@@ -219,8 +219,19 @@ TEST(ItemPictureNames, NamesOfKnownTypesAndOutOfRange) {
         EXPECT_STREQ(Item::thumbnailFile(c.type, c.picture), c.name) << c.type << "/" << c.picture;
     }
     EXPECT_STREQ(Item::shopNameFile(0), "");
-    // Constant program data: the same text on every call.
-    EXPECT_EQ(Item::shopThumbnailFile(120), Item::shopThumbnailFile(120));
+}
+
+// Constant program data: a name taken once still reads the same after every
+// other look-up, so callers may keep it.
+TEST(ItemPictureNames, NamesStayValidAfterOtherLookUps) {
+    const char* icon = Item::shopThumbnailFile(1);
+    const char* name = Item::shopNameFile(297);
+    for (int type = 1; type <= kTypes; ++type) {
+        Item::shopThumbnailFile(type);
+        Item::shopNameFile(type);
+    }
+    EXPECT_STREQ(icon, "shop_icon_stone.png");
+    EXPECT_STREQ(name, "shop_h_Pinnatifida.png");
 }
 
 }  // namespace

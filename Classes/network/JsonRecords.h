@@ -1,0 +1,20 @@
+#pragma once
+
+#include <functional>
+
+#include "network/JsonMap.h"
+
+// Readers of the objects inside an answer without copying them: answers can
+// carry many thousands of records, and each aquarium walks all of them.
+// The references stay valid as long as the answer they were read from.
+
+// The object of a numbered list ("fish_%d", "waterbox_%d") at that index:
+// the key made from the pattern (a fixed text with one "%d"); null when the
+// key is missing or holds another JSON type.
+const JsonMap* findNumberedJsonObject(const JsonMap& map, const char* pattern, int index);
+
+// Walks a numbered list from index 0 while the key of the index is present,
+// handing each object to `visit` in order; a value of another type is passed
+// over. `visit` returns false to stop early.
+void forEachNumberedJsonObject(const JsonMap& map, const char* pattern,
+                               const std::function<bool(const JsonMap& object)>& visit);

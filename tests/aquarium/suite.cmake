@@ -1,0 +1,3 @@
+# The aquariums and their sprites are made by a real, empty engine reading the repository's app package.
+target_sources(${suite}_tests PRIVATE ${CMAKE_CURRENT_SOURCE_DIR}/draw/DrawTestSupport.cpp)
+target_link_libraries(${suite}_tests PRIVATE coralune PNG::PNG)
