@@ -84,7 +84,8 @@ int main() {
     view->setDesignResolutionSize(960.f, 640.f, engine::ResolutionPolicy::SHOW_ALL);
     engine::Director::getInstance()->setOpenGLView(view);
     WindowUtility::calculateDisplayScale(960.f, 640.f);
-    GameCore::sharedGameCore()->setSandRect(engine::Rect(0, 0, 960, 40));
+    // The layer's strip, of which the core keeps a sand band 40 high.
+    GameCore::sharedGameCore()->setSandRect(engine::Rect(0, 0, 960, 66));
     engine::Random::seed(1);
 
     const double few = run(20);

@@ -42,8 +42,9 @@ engine::SpriteBatchNode* FishBatchManager::createBatchNode(Fish::FISH_TYPE type,
                                                            Fish::FISH_KIND_TYPE kind) {
     const std::string picture = FishSpriteFrameManager::getSpriteSheetPng(type, rank, kind);
     engine::SpriteBatchNode* node = picture.empty() ? nullptr : engine::SpriteBatchNode::create(picture, kBatchCapacity);
-    // Recorded even without a node, so that the layer's removal finds it.
-    _fishBatchs->addObject(FishBatch::create(type, rank, kind, node));
+    // A node that could not be made is not recorded: the layer asks again on its next fish instead of
+    // piling up empty records.
+    if (node) _fishBatchs->addObject(FishBatch::create(type, rank, kind, node));
     return node;
 }
 

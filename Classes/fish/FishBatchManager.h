@@ -22,8 +22,8 @@ public:
     // The node of the first record of exactly this triple, or null.
     engine::SpriteBatchNode* getBatchNode(Fish::FISH_TYPE type, Fish::FISH_RANK rank, Fish::FISH_KIND_TYPE kind) const;
     // A new node on the sheet's picture (room for 100 sprites), recorded and
-    // returned, not added to a parent. When the picture cannot be read the
-    // record holds no node and null is returned. Callers ask getBatchNode first.
+    // returned, not added to a parent. When the picture cannot be read nothing
+    // is recorded and null is returned. Callers ask getBatchNode first.
     engine::SpriteBatchNode* createBatchNode(Fish::FISH_TYPE type, Fish::FISH_RANK rank, Fish::FISH_KIND_TYPE kind);
     // Forgets the first record of exactly this triple; the caller
     // takes the node out of its parent first.

@@ -161,6 +161,52 @@ public:
     // Switches the lock: names the fish, not the new state.
     bool lockFish(Fish* fish, engine::Ref* target, JsonHandler callfuncJson);
 
+    // Edit-mode sync commands (ServerEditCommands.cpp) -------------------
+    // What an edit mode changed in the player's aquariums: moves into other
+    // aquariums (walked by aquarium id from 1 to the count), sizes,
+    // placements, and the current aquarium's pending light level and storage
+    // flag where they differ from the committed ones; the caller's success
+    // handler commits them. Nothing is sent without a current aquarium. The
+    // three sync commands show no failure message: a business error runs the
+    // caller's offline handler with no request.
+
+    bool closeFishEditModeTypeSync(bool resized, engine::Ref* target, JsonHandler callfuncJson,
+                                   RequestHandler offlineSelector);
+    // Sends nothing, and is false, while neither the light level nor the
+    // storage flag changed.
+    bool changeWaterBoxStatusFishEditMode(bool resized, engine::Ref* target, JsonHandler callfuncJson,
+                                          RequestHandler offlineSelector);
+    // Silent: the sizes of the current aquarium's fish.
+    bool closeFishEditMode(engine::Ref* target, JsonHandler callfuncJson, RequestHandler offlineSelector,
+                           RequestHandler timeoutSelector);
+    // Marks every aquarium that receives items for a new thumbnail.
+    bool closeItemEditModeTypeSync(engine::Ref* target, JsonHandler callfuncJson, RequestHandler offlineSelector);
+    // Silent: the placement of the current aquarium's items.
+    bool closeItemEditMode(engine::Ref* target, JsonHandler callfuncJson, RequestHandler offlineSelector,
+                           RequestHandler timeoutSelector);
+    // Adds the placement keys of the items, up to the first slot that holds
+    // no item, and returns the dictionary.
+    RequestDictionary* _createItemEditJsonSupport(RequestDictionary* dictionary, engine::Array* items);
+
+    // Food, cleaning and level-up commands (ServerFoodCleanCommands.cpp)
+    // About the current aquarium of the shown set (the friend's during a
+    // visit) and the player's own experience. Nothing is sent without a
+    // current aquarium, or during a visit without the friend's account.
+
+    // Silent: the end of food mode, with the hunger of every fish. A negative
+    // start experience stands for the current total.
+    bool closeFoodMode(engine::Ref* target, int startExp, JsonHandler callfuncJson, RequestHandler offlineSelector,
+                       RequestHandler timeoutSelector);
+    // Silent: the end of cleaning mode, with the moss left and, at home, the
+    // stars and diamonds picked up.
+    bool closeCleanMode(engine::Ref* target, int startExp, JsonHandler callfuncJson, RequestHandler offlineSelector,
+                        RequestHandler timeoutSelector);
+    // The level-up answer after food or cleaning mode crossed a level line.
+    bool levelupFoodMode(engine::Ref* target, JsonHandler callfuncJson, ErrorHandler callfuncErrorJson,
+                         RequestHandler offlineSelector);
+    bool levelupCleanMode(engine::Ref* target, JsonHandler callfuncJson, ErrorHandler callfuncErrorJson,
+                          RequestHandler offlineSelector);
+
     // The frame of every command operation ------------------------------
 
     // Step 1 of every command: true when the host reports the network

@@ -1,13 +1,10 @@
 // The account and sign-in commands of the server client.
-#include "Util/WindowUtility.h"
 #include "bridge/KeychainEntries.h"
 #include "bridge/NativeCodeKeychain.h"
 #include "bridge/NativeCodeLauncher.h"
 #include "bridge/NativeCodeReachability.h"
 #include "engine/Array.h"
-#include "engine/Director.h"
 #include "engine/String.h"
-#include "engine/draw/Sprite.h"
 #include "item/Item.h"
 #include "model/FavoriteManager.h"
 #include "model/GameCore.h"
@@ -19,11 +16,11 @@
 #include "network/RequestDictionary.h"
 #include "network/RequestValues.h"
 #include "network/Server.h"
+#include "network/ServerCommandHelpers.h"
 
 namespace {
 
 using RequestValues::formatInt;
-using RequestValues::formatPosition;
 
 // Reload-style commands: no failure message, and a transport failure offline goes to the caller's handler.
 void sendQuietlyWithOfflineHandler(CustomHttpRequest* request, engine::Ref* target, RequestHandler offlineSelector) {
@@ -58,24 +55,9 @@ Item* tutorialItem() {
     return static_cast<Item*>(items->objectAtIndex(0));
 }
 
-// Positions travel in full-size layout units with x measured from the
-// window's middle; depth is never scaled.
+// The placement of the tutorial's one item, under its plain keys.
 void addTutorialPlacement(RequestDictionary* dictionary) {
-    Item* item = tutorialItem();
-    engine::Sprite* sprite = item ? item->getSprite() : nullptr;
-    if (!sprite) return;
-    const float halfWidth = engine::Director::getInstance()->getWinSize().width / 2.f;
-    double x = sprite->getPositionX() - halfWidth;
-    double y = sprite->getPositionY();
-    if (!WindowUtility::isHD()) {
-        x *= 2;
-        y *= 2;
-    }
-    dictionary->setObject(formatPosition(x), "item_x");
-    dictionary->setObject(formatPosition(y), "item_y");
-    dictionary->setObject(formatPosition(sprite->getVertexZ()), "item_z");
-    dictionary->setObject(formatInt(item->getScaleType()), "item_scale_type");
-    dictionary->setObject(sprite->isFlipX() ? "1" : "0", "item_flip_x");
+    if (Item* item = tutorialItem()) ServerCommandHelpers::addItemPlacement(dictionary, item, "item_");
 }
 
 }  // namespace

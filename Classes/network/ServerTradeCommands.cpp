@@ -50,18 +50,11 @@ void forEachFish(engine::Array* fishes, Visit visit) {
     }
 }
 
+}  // namespace
+
 // Sale and birth answer to the caller on a business error and on a lost
 // connection too.
-bool sendWithCallerHandlers(Server* server, RequestDictionary* dictionary, engine::Ref* target,
-                            JsonHandler callfuncJson, ErrorHandler callfuncErrorJson,
-                            RequestHandler offlineSelector) {
-    CustomHttpRequest* request = server->_createPostRequest(dictionary, target, callfuncJson, callfuncErrorJson);
-    ServerCommandHelpers::useCallerOfflineHandler(request, target, offlineSelector);
-    server->_send(request);
-    return true;
-}
-
-}  // namespace
+using ServerCommandHelpers::sendWithCallerHandlers;
 
 bool Server::buyFish(int fishType, int kindType, int gold, int diamond, int goldTicket, int count,
                      engine::Ref* target, JsonHandler callfuncJson) {

@@ -11,6 +11,7 @@
 #include "model/Event.h"
 #include "model/EventManager.h"
 #include "model/GameCoreDelegate.h"
+#include "support/QuietGameScene.h"
 #include "network/DeviceCore.h"
 #include "network/Server.h"
 
@@ -18,19 +19,11 @@ namespace entriestest {
 namespace {
 
 // The showing scene, as the game core sees it: it counts shares and keeps the push messages it was asked to show.
-class ShareListener : public GameCoreDelegate {
+class ShareListener : public testsupport::QuietGameScene<> {
 public:
-    bool delegate_executeEventByLoginBonus() override { return true; }
-    bool delegate_executeEventByDailyPickupEvent(DailyPickupEvent*) override { return true; }
-    bool delegate_executeEventByAchievement(int) override { return true; }
-    bool delegate_executeEventByDaily(int) override { return true; }
-    bool delegate_executeEventByFavoriteRankIn(int, int, int, int) override { return true; }
-    void delegate_showMessage(const std::string&, int) override {}
     void delegate_showPushMessage(PushEvent* event) override {
         pushesShown.push_back({event->getKey()->getString(), event->getMessage()->getString()});
     }
-    bool delegate_executeEventByInfoEvent(InfoEvent*) override { return true; }
-    void delegate_startLevelup() override {}
     void delegate_successTweet() override { ++sharesPosted; }
     int sharesPosted = 0;
     std::vector<std::pair<std::string, std::string>> pushesShown;

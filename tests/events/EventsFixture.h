@@ -18,13 +18,14 @@
 #include "model/Event.h"
 #include "model/GameCore.h"
 #include "model/GameCoreDelegate.h"
+#include "support/QuietGameScene.h"
 #include "model/TimeManager.h"
 
 namespace eventstest {
 
 // Each call becomes one line: "login", "pickup 1 help_event_happy2203.png", "achievement 5", "daily 2",
 // "rank 2019 1 3 120", "message 0 text", "push friend text", "info".
-class RecordingScene : public GameCoreDelegate {
+class RecordingScene : public testsupport::QuietGameScene<> {
 public:
     bool delegate_executeEventByLoginBonus() override { return shown("login"); }
     bool delegate_executeEventByDailyPickupEvent(DailyPickupEvent* event) override {
@@ -46,7 +47,6 @@ public:
     }
     bool delegate_executeEventByInfoEvent(InfoEvent*) override { return shown("info"); }
     void delegate_startLevelup() override { shown("levelup"); }
-    void delegate_successTweet() override {}
 
     std::vector<std::string> calls;
 

@@ -148,19 +148,17 @@ TEST_F(SheetsTest, BatchNodesAreKeptPerTriple) {
     batches->release();
 }
 
-TEST_F(SheetsTest, ABatchNodeThatCannotBeMadeIsRecordedWithoutANode) {
+TEST_F(SheetsTest, ABatchNodeThatCannotBeMadeIsNotRecorded) {
     FishBatchManager* batches = FishBatchManager::create();
     EXPECT_EQ(batches->createBatchNode(0, 0, 0), nullptr);
     engine::FileUtils::getInstance()->setSearchPaths({"images/common/hd"});
     engine::FileUtils::getInstance()->purgeCachedEntries();
     EXPECT_EQ(batches->createBatchNode(1, 0, 0), nullptr);
-    ASSERT_EQ(batches->getFishBatchs()->count(), 2u);
-    auto* record = static_cast<FishBatch*>(batches->getFishBatchs()->objectAtIndex(1));
-    EXPECT_EQ(record->getType(), 1);
-    EXPECT_EQ(record->getBatchNode(), nullptr);
+    EXPECT_EQ(batches->createBatchNode(1, 0, 0), nullptr);
+    EXPECT_EQ(batches->getFishBatchs()->count(), 0u);
     EXPECT_EQ(batches->getBatchNode(1, 0, 0), nullptr);
     batches->removeBatchNode(1, 0, 0);
-    EXPECT_EQ(batches->getFishBatchs()->count(), 1u);
+    EXPECT_EQ(batches->getFishBatchs()->count(), 0u);
 }
 
 TEST_F(SheetsTest, ABatchRecordHoldsItsNode) {

@@ -73,7 +73,14 @@ protected:
         return fish;
     }
 
-    static void setSand(const engine::Rect& sand) { GameCore::sharedGameCore()->setSandRect(sand); }
+    // The sand as the core keeps it: the aquarium layer's strip is 26 design
+    // units taller, which the core takes off.
+    static void setSand(const engine::Rect& sand) {
+        engine::Rect measured = sand;
+        measured.size.height += WindowUtility::resizeY(26);
+        GameCore::sharedGameCore()->setSandRect(measured);
+        ASSERT_EQ(GameCore::sharedGameCore()->getSandRect().size.height, sand.size.height);
+    }
     static void setNow(int64_t now) { GameCore::sharedGameCore()->getTimeManager()->setTimeStamp(now); }
     static int64_t now() { return GameCore::sharedGameCore()->nowTimeStamp(); }
 

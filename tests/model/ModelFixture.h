@@ -1,6 +1,7 @@
 #pragma once
 
 #include "support/JsonAnswer.h"
+#include "support/QuietGameScene.h"
 
 #include <gtest/gtest.h>
 #include <picojson.h>
@@ -21,18 +22,10 @@ namespace modeltest {
 using testsupport::answer;
 
 // The showing scene as the game core sees it.
-class RecordingScene : public GameCoreDelegate {
+class RecordingScene : public testsupport::QuietGameScene<> {
 public:
-    bool delegate_executeEventByLoginBonus() override { return true; }
-    bool delegate_executeEventByDailyPickupEvent(DailyPickupEvent*) override { return true; }
-    bool delegate_executeEventByAchievement(int) override { return true; }
-    bool delegate_executeEventByDaily(int) override { return true; }
-    bool delegate_executeEventByFavoriteRankIn(int, int, int, int) override { return true; }
     void delegate_showMessage(const std::string& text, int kind) override { messages.push_back({text, kind}); }
-    void delegate_showPushMessage(PushEvent*) override {}
-    bool delegate_executeEventByInfoEvent(InfoEvent*) override { return true; }
     void delegate_startLevelup() override { ++levelupsStarted; }
-    void delegate_successTweet() override {}
     int levelupsStarted = 0;
     std::vector<std::pair<std::string, int>> messages;
 };
