@@ -1,8 +1,12 @@
 // The fish of a sign-in answer's aquariums from its "fish_%d" records: the
 // aquarium set is built from the answer (each holder making its fish), then
 // every holder reads the same records again, which must find the fish it
-// made instead of making them twice; a friend's set reads them once more.
+// made instead of making them twice. Every other fish is then taken out of
+// its aquarium (and school), and the answer read as the one that commits
+// moves between aquariums brings back exactly those. A friend's set reads
+// the answer once more.
 #include <cstdlib>
+#include <vector>
 
 #include "FuzzSupport.h"
 #include "engine/Array.h"
@@ -38,6 +42,27 @@ void readTwice(WaterBoxManager* waterBoxes, const JsonMap& answer) {
     }
 }
 
+void removeAndReadAgain(WaterBoxManager* waterBoxes, const JsonMap& answer) {
+    std::vector<int> counts;
+    for (engine::Ref* object : *waterBoxes->getWaterboxes()) {
+        auto* waterBox = static_cast<WaterBox*>(object);
+        counts.push_back(waterBox->getFishHolderCount());
+        engine::Array* fishes = waterBox->getFishes();
+        for (unsigned i = 0; i < fishes->count(); i += 2) waterBox->removeFish(static_cast<Fish*>(fishes->objectAtIndex(i)));
+    }
+    if (waterBoxes->haveMoreThanOneWaterBox()) {
+        waterBoxes->fishMovedReload(answer);
+    } else {
+        for (engine::Ref* object : *waterBoxes->getWaterboxes()) static_cast<WaterBox*>(object)->convertFish(answer);
+    }
+    std::size_t index = 0;
+    for (engine::Ref* object : *waterBoxes->getWaterboxes()) {
+        auto* waterBox = static_cast<WaterBox*>(object);
+        if (waterBox->getFishHolderCount() != counts[index++]) std::abort();
+        checkFishes(waterBox);
+    }
+}
+
 }  // namespace
 
 CORALUNE_FUZZ_TARGET {
@@ -46,6 +71,7 @@ CORALUNE_FUZZ_TARGET {
     GameCore::sharedGameCore();
     auto* own = new WaterBoxManager();
     readTwice(own, answer);
+    removeAndReadAgain(own, answer);
     own->release();
     auto* visited = new WaterBoxManager();
     readTwice(visited->versionFriend(), answer);
