@@ -10,7 +10,6 @@
 #include "model/Player.h"
 #include "model/VisitRow.h"
 #include "model/WaterBoxManager.h"
-#include "support/AnswerTexts.h"
 
 namespace {
 
@@ -33,12 +32,9 @@ struct OwnValues {
 }  // namespace
 
 CORALUNE_FUZZ_TARGET {
-    static const JsonMap signIn = fuzzsupport::fixedAnswer(testsupport::signInAnswerText(testsupport::smallSignIn()));
     JsonMap answer;
     if (!fuzzsupport::parseAnswer(data, size, answer)) return;
-    GameCore* core = GameCore::sharedGameCore();
-    fuzzsupport::registerEveryLabel(core);
-    core->initSetUp(signIn);
+    GameCore* core = fuzzsupport::signedInHome();
     const OwnValues before = OwnValues::of(core);
 
     auto* row = new VisitRow();
