@@ -15,6 +15,7 @@
 #include "model/GameCore.h"
 #include "model/ItemHolder.h"
 #include "model/MossHolder.h"
+#include "model/PairBox.h"
 #include "model/WaterBoxManager.h"
 
 namespace {
@@ -39,6 +40,9 @@ WaterBox::WaterBox(const JsonMap& waterBox)
 }
 
 WaterBox::~WaterBox() {
+    // A pair that outlives the aquarium (a timer or a request still holds it)
+    // must not reach its fish or the aquarium any more.
+    for (engine::Ref* pair : *_pairBoxes) static_cast<PairBox*>(pair)->cancel();
     engine::releaseAndClear(_fishHolder);
     engine::releaseAndClear(_itemHolder);
     engine::releaseAndClear(_mossHolder);
@@ -80,12 +84,18 @@ void WaterBox::removeFish(Fish* fish) {
     // The school still needs the fish while it lets it go.
     fish->retain();
     _fishHolder->removeRow(fish);
+    _releasePairsOf(fish);
     if (_formationManager->removeFish(fish)) formationCheck();
     fish->release();
 }
 
 void WaterBox::removeFishAll() {
+    engine::Array* fishes = getFishes();
     _fishHolder->removeAllRow();
+    for (engine::Ref* fish : *fishes) {
+        _releasePairsOf(static_cast<Fish*>(fish));
+        _formationManager->removeFish(static_cast<Fish*>(fish));
+    }
 }
 
 void WaterBox::formationCheck() {
@@ -261,25 +271,3 @@ bool WaterBox::existBubble() {
     }
     return false;
 }
-
-// --- breeding pairs: no pair forms yet, so there is none to step or release
-
-void WaterBox::checkPairFish() {}
-
-void WaterBox::pairFish(Fish* /*fish1*/, Fish* /*fish2*/) {}
-
-void WaterBox::chase() {}
-
-void WaterBox::reloadPairBox() {}
-
-void WaterBox::removeAllPairBox() {
-    _pairBoxes->removeAllObjects();
-}
-
-bool WaterBox::checkBornSoonPair() {
-    return false;
-}
-
-void WaterBox::delegate_showHeartParticle(engine::ParticleSystem* /*particle*/) {}
-
-void WaterBox::delegate_bornSuccess(PairBox* /*pair*/, const JsonMap& /*response*/) {}

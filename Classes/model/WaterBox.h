@@ -75,8 +75,10 @@ public:
     engine::Array* convertFish(const JsonMap& response);
     // A fish made elsewhere joins the holder (retained).
     void addFish(Fish* fish);
-    // Out of the holder, then out of its school; a school that broke up is formed again.
+    // Out of the holder, out of any breeding pair, then out of its school; a
+    // school that broke up is formed again.
     void removeFish(Fish* fish);
+    // Every fish leaves, and with them every pair and school.
     void removeFishAll();
     // Forms the schools from the holders and starts them.
     void formationCheck();
@@ -133,16 +135,23 @@ public:
     // aquarium is asked.
     bool existBubble();
 
-    // --- breeding pairs (the pairs themselves come later; none forms yet)
+    // --- breeding pairs (WaterBoxPairs.cpp)
+    // Forms at most one new pair of full-grown fish of one species and kind.
     void checkPairFish();
     void pairFish(Fish* fish1, Fish* fish2);
+    // One frame of every pair; a pair whose time has come asks for the birth.
     void chase();
+    // Releases the pairs of which a fish has bred meanwhile.
     void reloadPairBox();
     void removeAllPairBox();
-    // A pair's birth is due within 2 seconds.
+    // A chasing pair's birth is due within 2 seconds, or overdue.
     bool checkBornSoonPair();
 
 private:
+    // A fish leaves the aquarium: every pair holding it ends, and the fish
+    // stops the swim the pair gave it.
+    void _releasePairsOf(Fish* fish);
+
     FishHolder* _fishHolder = nullptr;
     ItemHolder* _itemHolder = nullptr;
     MossHolder* _mossHolder = nullptr;

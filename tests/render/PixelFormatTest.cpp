@@ -8,6 +8,7 @@
 #include "RenderTestSupport.h"
 #include "engine/Scene.h"
 #include "engine/draw/Sprite.h"
+#include "engine/resources/Image.h"
 #include "engine/resources/Texture2D.h"
 #include "engine/resources/TextureCache.h"
 
@@ -71,6 +72,32 @@ TEST_F(PixelFormatTest, AFourBitSheetDrawsWithItsBandedColours) {
         const int straight = x * 8 + 7;
         EXPECT_TRUE(near(p.at(100 + x, 50), Color4B(static_cast<std::uint8_t>((straight >> 4) * 17), 0, 0, 255), 0))
             << "column " << x;
+    }
+}
+
+// The default layout is the one for pictures with alpha: a picture without alpha (a JPEG, an RGB PNG) is kept in
+// 24-bit colour whatever that default is.
+TEST_F(PixelFormatTest, APictureWithoutAlphaKeepsItsColourUnderASixteenBitDefault) {
+    const Color4B colour(0x9C, 0x5A, 0x37, 0xFF);
+    Image opaque;
+    std::vector<unsigned char> pixels(20 * 20 * 4);
+    for (std::size_t i = 0; i < pixels.size(); i += 4) {
+        pixels[i] = colour.r, pixels[i + 1] = colour.g, pixels[i + 2] = colour.b, pixels[i + 3] = colour.a;
+    }
+    ASSERT_TRUE(opaque.initWithRawData(std::move(pixels), 20, 20, false));
+    for (PixelFormat format : {PixelFormat::RGBA4444, PixelFormat::RGB5A1, PixelFormat::RGBA8888}) {
+        SCOPED_TRACE(pixelFormatName(format));
+        TextureCache::getInstance()->removeAllTextures();
+        scene->removeAllChildren();
+        Texture2D::setDefaultAlphaPixelFormat(format);
+        Texture2D* texture = TextureCache::getInstance()->addImage(opaque, "photo");
+        ASSERT_NE(texture, nullptr);
+        EXPECT_EQ(texture->getPixelFormat(), PixelFormat::RGB888);
+        Sprite* sprite = Sprite::createWithTexture(texture);
+        ASSERT_NE(sprite, nullptr);
+        sprite->setPosition(50, 50);
+        scene->addChild(sprite);
+        EXPECT_TRUE(near(render().at(50, 50), colour, 0));
     }
 }
 

@@ -205,3 +205,66 @@ TEST_F(RenderTextureTest, EndWithoutBeginAndADroppedTextureLeaveNothingDrawing) 
 }
 
 }  // namespace
+
+namespace {
+
+// A texture dropped while a later-begun one still draws leaves the stack without hanging, and the later one
+// still ends into the screen.
+TEST_F(RenderTextureTest, ATextureDroppedUnderAnotherBegunOneLeavesTheStack) {
+    RenderTexture* under = RenderTexture::create(8, 8);
+    RenderTexture* over = RenderTexture::create(8, 8);
+    ASSERT_NE(under, nullptr);
+    ASSERT_NE(over, nullptr);
+    under->retain();
+    over->retain();
+    AutoreleasePool::getInstance()->clear();
+    under->begin();
+    over->begin();
+    under->release();
+    EXPECT_TRUE(Renderer::isDrawing());
+    over->end();
+    EXPECT_FALSE(Renderer::isDrawing());
+    over->release();
+}
+
+// Begun inside a node's drawing and dropped under a later texture, it takes its own model view with it: the node
+// pops its own, and the next picture places nodes where they are.
+TEST_F(RenderTextureTest, ATextureDroppedInsideANodesDrawingLeavesTheNodesTransformsBalanced) {
+    class Dropping : public Node {
+    public:
+        RenderTexture* under = nullptr;
+        RenderTexture* over = nullptr;
+        void draw() override {
+            if (!under) return;
+            under->begin();
+            over->begin();
+            under->release();  // the last reference
+            under = nullptr;
+            over->end();
+        }
+    };
+    auto* dropping = new Dropping();
+    RenderTexture* over = RenderTexture::create(8, 8);
+    dropping->under = RenderTexture::create(8, 8);
+    ASSERT_NE(over, nullptr);
+    ASSERT_NE(dropping->under, nullptr);
+    dropping->under->retain();
+    dropping->over = over;
+    scene->addChild(over);
+    AutoreleasePool::getInstance()->clear();
+    scene->setPosition(60, 30);  // the first transform pushed, so the one a lost pop would leave behind
+    scene->addChild(dropping);
+    dropping->release();
+    render();
+
+    scene->setPosition(0, 0);
+    scene->removeAllChildren();
+    Sprite* red = Sprite::createWithTexture(render_test::solidTexture("red", 10, 10, kRed));
+    red->setPosition(20, 20);
+    scene->addChild(red);
+    const Picture p = render();
+    EXPECT_TRUE(near(p.at(20, 20), kRed));
+    EXPECT_TRUE(near(p.at(80, 50), kBlack));
+}
+
+}  // namespace

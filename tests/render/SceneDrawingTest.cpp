@@ -344,6 +344,28 @@ TEST_F(SceneDrawingTest, NineSlicesKeepTheCornersAndStretchTheMiddle) {
     EXPECT_TRUE(near(p.at(151, 50), kBlack));
 }
 
+// Cap insets are a rectangle of the picture as texture rectangles are, y from its top: their y is the height of
+// the top row of slices.
+TEST_F(SceneDrawingTest, NineSliceCapInsetsCountTheirYFromThePicturesTop) {
+    // 30 × 40, from the top: 10 rows of red, 10 of green (the centre slice), 20 of blue.
+    Texture2D* picture = render_test::makeTexture("bands", 30, 40, [](int, int y) {
+        return y < 10 ? kRed : (y < 20 ? kGreen : kBlue);
+    });
+    Scale9Sprite* panel =
+        Scale9Sprite::createWithSpriteFrame(SpriteFrame::create(picture, Rect(0, 0, 30, 40)), Rect(10, 10, 10, 10));
+    ASSERT_NE(panel, nullptr);
+    EXPECT_EQ(panel->getInsetTop(), 10.f);
+    EXPECT_EQ(panel->getInsetBottom(), 20.f);
+    panel->setPreferredSize(Size(30, 100));
+    panel->setPosition(100, 50);  // y 0 to 100
+    scene->addChild(panel);
+    const Picture p = render();
+    EXPECT_TRUE(near(p.at(100, 95), kRed));    // the top row keeps 10 pixels
+    EXPECT_TRUE(near(p.at(100, 50), kGreen));  // the stretched centre
+    EXPECT_TRUE(near(p.at(100, 5), kBlue));    // the bottom row keeps 20
+    EXPECT_TRUE(near(p.at(100, 17), kBlue));
+}
+
 TEST_F(SceneDrawingTest, ParticlesDrawWhereTheyMovedAndFreeOnesStayBehindTheEmitter) {
     struct Case {
         const char* name;
@@ -394,10 +416,37 @@ TEST_F(SceneDrawingTest, BrokenTransformsDrawNothing) {
         EXPECT_TRUE(near(p.at(100, 50), kBlack));
         EXPECT_TRUE(near(p.at(2, 2), kBlack));
     }
+    // Squashed flat and turned, the sprite is a diagonal line: nothing beside the line is covered.
+    scene->removeAllChildren();
+    Sprite* flat = sprite(solid("red", kRed), 10, 10);
+    flat->setScaleX(0.f);
+    flat->setRotation(45.f);
+    const Picture squashed = render();
+    EXPECT_TRUE(near(squashed.at(4, 14), kBlack));
+    EXPECT_TRUE(near(squashed.at(14, 4), kBlack));
     // A huge but finite one simply covers the screen.
     scene->removeAllChildren();
     sprite(solid("red", kRed), 100, 50)->setScale(1e6f);
     EXPECT_TRUE(near(render().at(2, 2), kRed));
+}
+
+// A rectangle far wider than its texture, drawn small: past the texture's edge the sampling keeps to its last
+// column, however far along the row it runs.
+TEST_F(SceneDrawingTest, ARectangleFarPastItsTextureKeepsToTheEdgeColumn) {
+    Texture2D* sheet = render_test::makeTexture("edge", 16, 16, [](int x, int) { return x < 8 ? kRed : kGreen; });
+    Sprite* wide = Sprite::createWithTexture(sheet, Rect(0.f, 0.f, 64000.f, 16.f), false);
+    ASSERT_NE(wide, nullptr);
+    wide->setAnchorPoint(Vec2(0.f, 0.f));
+    wide->setScaleX(1.f / 400.f);  // 160 pixels wide, 400 texels a pixel
+    wide->setScaleY(2.f);
+    wide->setPosition(20, 40);
+    scene->addChild(wide);
+    const Picture p = render();
+    for (int x : {21, 100, 175}) {
+        SCOPED_TRACE(x);
+        EXPECT_TRUE(near(p.at(x, 50), kGreen, 2));
+    }
+    EXPECT_TRUE(near(p.at(185, 50), kBlack));
 }
 
 TEST_F(SceneDrawingTest, PointsAreSquaresOfThePointSize) {

@@ -31,8 +31,15 @@ RenderTexture* RenderTexture::create(int width, int height) {
 }
 
 RenderTexture::~RenderTexture() {
-    // A texture dropped while drawing must not stay the canvas.
-    while (_begun > 0) end();
+    // A texture dropped while drawing must not stay a canvas, even under a texture begun after it.
+    while (_begun > 0 && Renderer::currentCanvas() == &_canvas) end();
+    if (_begun > 0) {
+        Renderer::removeCanvas(&_canvas);
+        // Its model views go too, or the nodes that pop after would pop each other's.
+        for (auto it = _modelViewIndices.rbegin(); it != _modelViewIndices.rend(); ++it) {
+            Renderer::removeModelViewAt(*it);
+        }
+    }
     releaseAndClear(_texture);
 }
 
@@ -67,6 +74,7 @@ void RenderTexture::begin() {
     Renderer::pushCanvas(&_canvas);
     // The projection is set afresh, which resets the model view: what is visited
     // now is placed by its own transform, wherever the texture was begun.
+    _modelViewIndices.push_back(Renderer::modelViewDepth());
     Renderer::pushModelView(Renderer::ModelView());
     ++_begun;
 }
@@ -94,6 +102,7 @@ void RenderTexture::end() {
     }
     Renderer::popModelView();
     Renderer::popCanvas();
+    _modelViewIndices.pop_back();
     --_begun;
 }
 

@@ -94,7 +94,8 @@ void Scale9Sprite::draw() {
     // Picture edges of the three columns and rows, and where they go; fixed
     // margins shrink together when the preferred size is smaller than both.
     const float pictureX[4] = {0.f, slice.getMinX(), slice.getMaxX(), _originalSize.width};
-    const float pictureY[4] = {0.f, slice.getMinY(), slice.getMaxY(), _originalSize.height};
+    // Drawn from the bottom; the slice counts its y from the top.
+    const float pictureY[4] = {0.f, getInsetBottom(), _originalSize.height - slice.getMinY(), _originalSize.height};
     auto placed = [](const float picture[4], float total) {
         const float margins = picture[1] + (picture[3] - picture[2]);
         const float shrink = margins > total && margins > 0.f ? total / margins : 1.f;

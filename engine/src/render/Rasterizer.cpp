@@ -59,11 +59,12 @@ inline const std::uint8_t* texelAt(const std::uint8_t* texels, int tw, int th, i
     return texels + (static_cast<std::size_t>(y) * static_cast<std::size_t>(tw) + static_cast<std::size_t>(x)) * 4;
 }
 
-// Fixed point with 16 fraction bits; texel coordinates stay far below 2^15.
+// Fixed point with 16 fraction bits, 64-bit: a row of large steps runs far past the texture (clamped to its edge).
+using Fixed = std::int64_t;
 constexpr float kFixedOne = 65536.f;
-inline int toFixed(float v) { return static_cast<int>(std::lround(v * kFixedOne)); }
-// Floor of a fixed-point value, right for negatives too.
-inline int fixedFloor(int v) { return v >> 16; }
+inline Fixed toFixed(float v) { return static_cast<Fixed>(std::llround(v * kFixedOne)); }
+// Floor of a fixed-point value, right for negatives too; rows are short enough for it to fit an int.
+inline int fixedFloor(Fixed v) { return static_cast<int>(v >> 16); }
 
 // Texels and pixels as 32-bit words (R in the low byte), worked on two channels at a time.
 inline std::uint32_t load(const std::uint8_t* p) {
@@ -163,7 +164,7 @@ std::int64_t fillSpan(const Span& s, int y, int x, int count, float u, float v) 
 
     // Nearest: whole texel steps along the row. Bilinear: fixed-point coordinates.
     int nu = 0, nv = 0, stepU = 0;
-    int fu = 0, fv = 0, dfu = 0, dfv = 0;
+    Fixed fu = 0, fv = 0, dfu = 0, dfv = 0;
     bool inside = false;
     if (S == Sampling::Nearest) {
         nu = static_cast<int>(std::floor(u));
@@ -305,16 +306,20 @@ std::int64_t rasterizeQuad(const Canvas& canvas, const Quad& quad, const Fragmen
         minX = std::min(minX, c.x), maxX = std::max(maxX, c.x);
         minY = std::min(minY, c.y), maxY = std::max(maxY, c.y);
     }
-    // Broken transforms (infinite or not a number) draw nothing.
+    // Broken transforms (infinite or not a number) draw nothing; nor do flat ones (a line covers no pixel centre),
+    // which have no inverse.
+    const float det = m.a * m.d - m.b * m.c;
     if (!(minX < maxX) || !(minY < maxY) || !std::isfinite(minX) || !std::isfinite(maxX) || !std::isfinite(minY) ||
-        !std::isfinite(maxY)) {
+        !std::isfinite(maxY) || !(std::fabs(det) > 0.f) || !std::isfinite(det)) {
         return 0;
     }
+    // Bounds kept within the canvas before they become integers.
     const float w = static_cast<float>(canvas.width), h = static_cast<float>(canvas.height);
-    const int x0 = std::max(state.scissorX0, static_cast<int>(std::floor(std::max(minX, -1.f))));
-    const int x1 = std::min(state.scissorX1, static_cast<int>(std::ceil(std::min(maxX, w + 1.f))));
-    const int y0 = std::max(state.scissorY0, static_cast<int>(std::floor(std::max(minY, -1.f))));
-    const int y1 = std::min(state.scissorY1, static_cast<int>(std::ceil(std::min(maxY, h + 1.f))));
+    auto within = [](float v, float limit) { return std::min(std::max(v, -1.f), limit + 1.f); };
+    const int x0 = std::max(state.scissorX0, static_cast<int>(std::floor(within(minX, w))));
+    const int x1 = std::min(state.scissorX1, static_cast<int>(std::ceil(within(maxX, w))));
+    const int y0 = std::max(state.scissorY0, static_cast<int>(std::floor(within(minY, h))));
+    const int y1 = std::min(state.scissorY1, static_cast<int>(std::ceil(within(maxY, h))));
     if (x0 >= x1 || y0 >= y1) return 0;
 
     Span s;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
 
 #include "engine/Director.h"
 #include "engine/Node.h"
@@ -48,14 +49,16 @@ std::uint8_t testMaskFor(int level) {
 }
 
 constexpr float kInv255 = 1.f / 255.f;
+constexpr float kScissorRange = 16777216.f;
 
 bool scissorBox(const Canvas& canvas, int* x0, int* y0, int* x1, int* y1) {
     *x0 = 0, *y0 = 0, *x1 = canvas.width, *y1 = canvas.height;
     Rect box;
     if (!ScissorNode::getCurrentScissorRect(box)) return true;
-    // As glScissor takes the box: whole pixels, truncated.
-    const int bx = static_cast<int>(box.origin.x), by = static_cast<int>(box.origin.y);
-    const int bw = static_cast<int>(box.size.width), bh = static_cast<int>(box.size.height);
+    // As glScissor takes the box: whole pixels, truncated (within a range an int holds; not a number as the low end).
+    auto whole = [](float v) { return static_cast<int>(std::max(-kScissorRange, std::min(v, kScissorRange))); };
+    const int bx = whole(box.origin.x), by = whole(box.origin.y);
+    const int bw = whole(box.size.width), bh = whole(box.size.height);
     *x0 = std::max(*x0, bx);
     *y0 = std::max(*y0, by);
     *x1 = std::min(*x1, bx + bw);
@@ -78,6 +81,11 @@ void Renderer::popCanvas() {
     if (!canvases().empty()) canvases().pop_back();
 }
 
+void Renderer::removeCanvas(const Canvas* canvas) {
+    std::vector<Canvas*>& stack = canvases();
+    stack.erase(std::remove(stack.begin(), stack.end(), canvas), stack.end());
+}
+
 const Renderer::ModelView& Renderer::modelView() {
     static const ModelView identity;
     return modelViews().empty() ? identity : modelViews().back();
@@ -87,6 +95,13 @@ void Renderer::pushModelView(const ModelView& modelView) { modelViews().push_bac
 
 void Renderer::popModelView() {
     if (!modelViews().empty()) modelViews().pop_back();
+}
+
+std::size_t Renderer::modelViewDepth() { return modelViews().size(); }
+
+void Renderer::removeModelViewAt(std::size_t index) {
+    std::vector<ModelView>& stack = modelViews();
+    if (index < stack.size()) stack.erase(stack.begin() + static_cast<std::ptrdiff_t>(index));
 }
 
 void Renderer::clearColor(Canvas* canvas, float r, float g, float b, float a) {
@@ -139,13 +154,16 @@ int Renderer::getStencilTestLevel() { return stencilState().testLevel; }
 
 void Renderer::applyProgram(GLProgram* program, Quad* quad) {
     if (!program || !quad) return;
-    ShaderCache* cache = ShaderCache::getInstance();
-    if (program->getUniformLocationForName(kUniformAlphaTestValue) >= 0) {
+    // Names made once: longer than a short string holds, they would allocate for every quad.
+    static const std::string alphaTestName(kUniformAlphaTestValue);
+    static const std::string alphaOnlyKey(kShaderPositionTextureA8Color);
+    const int location = program->getUniformLocationForName(alphaTestName);
+    if (location >= 0) {
         quad->alphaTest = true;
         float value = 0.f;  // a uniform never set reads as zero
-        quad->alphaTestValue = program->getUniformValue1f(kUniformAlphaTestValue, value) ? value : 0.f;
+        quad->alphaTestValue = program->getUniformValue1f(location, value) ? value : 0.f;
     }
-    quad->alphaOnlyTexture = program == cache->programForKey(kShaderPositionTextureA8Color);
+    quad->alphaOnlyTexture = program == ShaderCache::getInstance()->programForKey(alphaOnlyKey);
 }
 
 std::int64_t Renderer::getBlendedPixelCount() { return g_blendedPixels; }

@@ -83,7 +83,10 @@ void Texture2D::setDefaultAlphaPixelFormat(PixelFormat format) { g_defaultPixelF
 
 PixelFormat Texture2D::getDefaultAlphaPixelFormat() { return g_defaultPixelFormat; }
 
-bool Texture2D::initWithImage(const Image& image) { return initWithImage(image, g_defaultPixelFormat); }
+// The default is the layout of pictures with alpha; one without keeps its 24-bit colour.
+bool Texture2D::initWithImage(const Image& image) {
+    return initWithImage(image, image.hasAlpha() ? g_defaultPixelFormat : PixelFormat::RGB888);
+}
 
 bool Texture2D::initWithImage(const Image& image, PixelFormat format) {
     if (!initWithSize(image.getWidth(), image.getHeight(), format)) return false;

@@ -64,6 +64,8 @@ private:
     std::vector<std::uint8_t> _stencil;
     Canvas _canvas;
     int _begun = 0;
+    // Where each begin pushed its model view.
+    std::vector<std::size_t> _modelViewIndices;
 };
 
 }  // namespace engine

@@ -12,7 +12,8 @@ class SpriteFrame;
 // A nine-slice picture: the corners keep their size, the edges and the
 // centre stretch to the preferred size. The frame (retained), cap insets
 // and sizes are kept. The cap insets are a rectangle of the
-// original picture (the centre slice); an empty one means the middle third.
+// original picture (the centre slice), y from its top as texture rectangles
+// are; an empty one means the middle third.
 // The content size is the preferred size, which starts as the picture's
 // original size. Anchored at its centre.
 class Scale9Sprite : public Node, public BlendProtocol {
@@ -43,9 +44,9 @@ public:
     const Rect& getCapInsets() const { return _capInsets; }
     // The fixed margins in picture units, from the cap insets.
     float getInsetLeft() const { return centreSlice().getMinX(); }
-    float getInsetBottom() const { return centreSlice().getMinY(); }
+    float getInsetBottom() const { return _originalSize.height - centreSlice().getMaxY(); }
     float getInsetRight() const { return _originalSize.width - centreSlice().getMaxX(); }
-    float getInsetTop() const { return _originalSize.height - centreSlice().getMaxY(); }
+    float getInsetTop() const { return centreSlice().getMinY(); }
 
     // Draws the nine slices on a canvas.
     void draw() override;

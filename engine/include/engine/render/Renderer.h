@@ -67,11 +67,16 @@ public:
     // Canvases nest (a render texture begun while another draws).
     static void pushCanvas(Canvas* canvas);
     static void popCanvas();
+    // Takes the canvas out wherever it stands (its owner goes while a later one draws).
+    static void removeCanvas(const Canvas* canvas);
     static Canvas* currentCanvas() { return canvases().empty() ? nullptr : canvases().back(); }
 
     static const ModelView& modelView();
     static void pushModelView(const ModelView& modelView);
     static void popModelView();
+    // The count of pushed model views, and the removal of one below the top (its pusher goes early).
+    static std::size_t modelViewDepth();
+    static void removeModelViewAt(std::size_t index);
 
     // Fills the whole canvas (not cut by the scissor box); colour channels 0–1.
     static void clearColor(Canvas* canvas, float r, float g, float b, float a);

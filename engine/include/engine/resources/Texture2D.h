@@ -34,13 +34,13 @@ const char* pixelFormatName(PixelFormat format);
 // equals the pixel size (content scale 1).
 class Texture2D : public Ref {
 public:
-    // The layout given to every texture made from now on; RGBA8888 at start.
+    // The layout given to every texture with alpha made from now on; RGBA8888 at start.
     static void setDefaultAlphaPixelFormat(PixelFormat format);
     static PixelFormat getDefaultAlphaPixelFormat();
 
     Texture2D() = default;
 
-    // In the current default layout.
+    // In the current default layout; RGB888 for a picture without alpha.
     bool initWithImage(const Image& image);
     bool initWithImage(const Image& image, PixelFormat format);
     // A texture that is drawn into (rendered text, screenshots).

@@ -1,0 +1,6 @@
+#pragma once
+
+#include "model/FormationPlace.h"
+
+// A member's place in a straight school.
+class NumberBox : public FormationPlace {};
