@@ -1,15 +1,17 @@
 #pragma once
 // One live label of each registry, so that the refreshes draw whatever
 // numbers an answer left in the model (the gauges' ratio is worked out too,
-// with no gauge registered).
+// with no gauge registered), and the signed-in home that has them.
 
 #include <cstdlib>
 
+#include "FuzzSupport.h"
 #include "Util/PNAtlas.h"
 #include "engine/draw/LabelAtlas.h"
 #include "model/AtlasManager.h"
 #include "model/GameCore.h"
 #include "model/Player.h"
+#include "support/AnswerTexts.h"
 
 namespace fuzzsupport {
 
@@ -43,6 +45,16 @@ inline void refreshEveryLabel(GameCore* core) {
     atlases->refreshItemHolderAtlases();
     atlases->refreshFriendHolderAtlases();
     atlases->refreshExperienceBars();
+}
+
+// A new game core set up by a realistic sign-in, its labels registered
+// first: the home that the readers of later answers start from.
+inline GameCore* signedInHome() {
+    static const JsonMap signIn = fixedAnswer(testsupport::signInAnswerText(testsupport::smallSignIn()));
+    GameCore* core = GameCore::sharedGameCore();
+    registerEveryLabel(core);
+    core->initSetUp(signIn);
+    return core;
 }
 
 }  // namespace fuzzsupport

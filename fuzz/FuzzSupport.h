@@ -1,8 +1,9 @@
 #pragma once
 // What every fuzz target shares: an engine reading the repository's app
-// package, a writable directory of its own, the platform log kept quiet (the
-// host bridge has no host here and logs every call), and the answer parsed
-// the way the server client parses it. Each input starts from a new game core.
+// package (the fish and item sheets included), a writable directory of its
+// own, the platform log kept quiet (the host bridge has no host here and logs
+// every call), and the answer parsed the way the server client parses it.
+// Each input starts from a new game core with no sheet loaded.
 
 #include <picojson.h>
 #include <stdlib.h>
@@ -15,6 +16,8 @@
 #include "engine/Log.h"
 #include "engine/Ref.h"
 #include "engine/resources/FileUtils.h"
+#include "fish/FishSpriteFrameManager.h"
+#include "item/ItemSpriteFrameManager.h"
 #include "model/GameCore.h"
 #include "network/JsonMap.h"
 
@@ -29,7 +32,8 @@ inline void setUpOnce() {
     quietLog();
     engine::FileUtils* files = engine::FileUtils::getInstance();
     files->setPackagePath(REPO_SOURCE_DIR "/Resources");
-    files->setSearchPaths({"images", "images/common", "images/common/hd", "images/common/hd/atlas"});
+    files->setSearchPaths({"images", "images/common", "images/common/hd", "images/common/hd/atlas",
+                           "images/common/hd/fish", "images/common/hd/item"});
     char pattern[] = "/tmp/coralune-fuzz-XXXXXX";
     if (mkdtemp(pattern)) files->setWritablePath(pattern);
     WindowUtility::calculateDisplayScale(1136.f, 640.f);
@@ -53,10 +57,13 @@ inline JsonMap fixedAnswer(const std::string& text) {
     return answer;
 }
 
-// Nothing of one input is left for the next.
+// Nothing of one input is left for the next: the sheets its fish and items
+// loaded go too, so that memory stays flat.
 inline void endInput() {
     GameCore::releaseGameCore();
     engine::AutoreleasePool::getInstance()->clear();
+    FishSpriteFrameManager::sharedInstance()->reset();
+    ItemSpriteFrameManager::sharedInstance()->reset();
     quietLog().clear();
 }
 

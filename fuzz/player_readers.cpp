@@ -4,10 +4,8 @@
 #include "FuzzLabels.h"
 #include "FuzzSupport.h"
 #include "model/Player.h"
-#include "support/AnswerTexts.h"
 
 CORALUNE_FUZZ_TARGET {
-    static const JsonMap signIn = fuzzsupport::fixedAnswer(testsupport::signInAnswerText(testsupport::smallSignIn()));
     JsonMap answer;
     if (!fuzzsupport::parseAnswer(data, size, answer)) return;
     auto* visited = new Player();
@@ -15,9 +13,7 @@ CORALUNE_FUZZ_TARGET {
     visited->getExperience();
     visited->release();
 
-    GameCore* core = GameCore::sharedGameCore();
-    fuzzsupport::registerEveryLabel(core);
-    core->initSetUp(signIn);
+    GameCore* core = fuzzsupport::signedInHome();
     Player* player = core->getPlayer();
     player->save(answer);
     player->saveTotalExperienceNotLevelup(answer);

@@ -4,15 +4,11 @@
 #include "FuzzLabels.h"
 #include "FuzzSupport.h"
 #include "model/Player.h"
-#include "support/AnswerTexts.h"
 
 CORALUNE_FUZZ_TARGET {
-    static const JsonMap signIn = fuzzsupport::fixedAnswer(testsupport::signInAnswerText(testsupport::smallSignIn()));
     JsonMap answer;
     if (!fuzzsupport::parseAnswer(data, size, answer)) return;
-    GameCore* core = GameCore::sharedGameCore();
-    fuzzsupport::registerEveryLabel(core);
-    core->initSetUp(signIn);
+    GameCore* core = fuzzsupport::signedInHome();
     Player* player = core->getPlayer();
     player->reloadData(answer);
     player->getInfoHolderUnreadCount();
