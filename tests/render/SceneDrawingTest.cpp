@@ -404,6 +404,40 @@ TEST_F(SceneDrawingTest, ParticlesDrawWhereTheyMovedAndFreeOnesStayBehindTheEmit
     }
 }
 
+TEST_F(SceneDrawingTest, ParticlesTakeTheSystemsProgram) {
+    for (bool alphaTest : {true, false}) {
+        SCOPED_TRACE(alphaTest ? "alpha test" : "no alpha test");
+        scene->removeAllChildren();
+        ParticleSystemQuad* particles = ParticleSystemQuad::createWithTotalParticles(1);
+        ASSERT_NE(particles, nullptr);
+        particles->setTexture(halfTransparent("holed spark", kRed));
+        particles->setLife(10.f);
+        particles->setEmissionRate(100.f);
+        particles->setStartSize(20.f);
+        particles->setEndSize(ParticleSystem::kStartSizeEqualToEndSize);
+        particles->setStartColor({1.f, 1.f, 1.f, 1.f});
+        particles->setEndColor({1.f, 1.f, 1.f, 1.f});
+        particles->setSpeed(0.f);
+        particles->setPosition(100, 50);
+        particles->setVertexZ(-10.f);
+        if (alphaTest) {
+            GLProgram* program = ShaderCache::getInstance()->programForKey(kShaderPositionTextureColorAlphaTest);
+            program->setUniformLocationWith1f(kUniformAlphaTestValue, 0.f);
+            particles->setShaderProgram(program);
+        }
+        scene->addChild(particles);
+        LayerColor* back = LayerColor::create(kGreen);
+        back->setVertexZ(-100.f);
+        scene->addChild(back, 1);  // drawn later, farther
+        particles->update(0.02f);
+        ASSERT_EQ(particles->getParticleCount(), 1u);
+        const Picture p = render();
+        EXPECT_TRUE(near(p.at(105, 50), kRed));
+        // The transparent half writes no depth only when the program discards it.
+        EXPECT_TRUE(near(p.at(95, 50), alphaTest ? kGreen : kBlack));
+    }
+}
+
 TEST_F(SceneDrawingTest, BrokenTransformsDrawNothing) {
     const float kInfinity = std::numeric_limits<float>::infinity();
     for (float scale : {std::numeric_limits<float>::quiet_NaN(), kInfinity, -kInfinity, 1e-30f}) {

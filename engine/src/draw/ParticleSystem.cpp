@@ -290,6 +290,11 @@ void ParticleSystem::draw() {
     const Size picture = _texture->getContentSize();
     const Renderer::ModelView& mv = Renderer::modelView();
     const bool premultiplied = _texture->hasPremultipliedAlpha();
+    // The program is the system's, the same for every particle: looked up once.
+    Quad programmed;
+    if (auto* programs = dynamic_cast<ShaderProgramProtocol*>(this)) {
+        Renderer::applyProgram(programs->getShaderProgram(), &programmed);
+    }
     for (const Particle& p : _particles) {
         if (!(p.size > 0.f)) continue;
         // A square of the particle's size about its position, turned clockwise by its rotation.
@@ -310,7 +315,9 @@ void ParticleSystem::draw() {
         quad.color[2] = std::min(1.f, std::max(0.f, p.color.b)) * k;
         quad.color[3] = a;
         quad.blend = _blendFunc;
-        if (auto* programs = dynamic_cast<ShaderProgramProtocol*>(this)) Renderer::applyProgram(programs->getShaderProgram(), &quad);
+        quad.alphaTest = programmed.alphaTest;
+        quad.alphaTestValue = programmed.alphaTestValue;
+        quad.alphaOnlyTexture = programmed.alphaOnlyTexture;
         Renderer::drawQuad(quad);
     }
 }

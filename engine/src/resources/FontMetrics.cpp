@@ -318,15 +318,25 @@ void FontMetrics::drawLines(const std::vector<std::string>& lines, const std::st
     const double ascender = primary->unitsToPixels(primary->face->ascender, fontSize);
     const double top = (height - lineHeight * static_cast<double>(lines.size())) * alignY;
     const FT_F26Dot6 charSize = static_cast<FT_F26Dot6>(std::lround(fontSize * 64.0));
+    struct PlacedGlyph {
+        LoadedFace* face;
+        FT_UInt glyph;
+        double penX;
+    };
+    std::vector<PlacedGlyph> placed;
     for (std::size_t i = 0; i < lines.size(); ++i) {
         const std::vector<char32_t> text = decodeUtf8(lines[i], 0, lines[i].size());
-        const double lineWidth = _impl->lineWidth(primary, text, fontSize);
+        // One layout pass gives both the pen positions and the width the alignment needs.
+        placed.clear();
+        const double lineWidth =
+            _impl->layLine(primary, text, fontSize,
+                           [&](LoadedFace* face, FT_UInt glyph, double penX) { placed.push_back({face, glyph, penX}); });
         const double left = (width - lineWidth) * alignX;
         const double baseline = top + lineHeight * static_cast<double>(i) + ascender;
-        _impl->layLine(primary, text, fontSize, [&](LoadedFace* face, FT_UInt glyph, double penX) {
-            const GlyphPicture& picture = face->pictureOf(glyph, charSize);
-            if (!picture.usable) return;
-            const long originX = std::lround(left + penX) + picture.left;
+        for (const PlacedGlyph& at : placed) {
+            const GlyphPicture& picture = at.face->pictureOf(at.glyph, charSize);
+            if (!picture.usable) continue;
+            const long originX = std::lround(left + at.penX) + picture.left;
             const long originY = std::lround(baseline) - picture.top;
             for (unsigned row = 0; row < picture.rows; ++row) {
                 const long y = originY + static_cast<long>(row);
@@ -339,7 +349,7 @@ void FontMetrics::drawLines(const std::vector<std::string>& lines, const std::st
                     out[x] = std::max(out[x], in[column]);
                 }
             }
-        });
+        }
     }
 }
 
