@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <unordered_map>
 
 #include "engine/Ref.h"
@@ -18,6 +19,11 @@ public:
     ~FishGroup() override;
     FishGroup(const FishGroup&) = delete;
     FishGroup& operator=(const FishGroup&) = delete;
+
+    // One number for a species and kind, for keeping groups in a map.
+    static uint64_t variantKey(Fish::FISH_TYPE type, Fish::FISH_KIND_TYPE kindType) {
+        return (static_cast<uint64_t>(static_cast<uint32_t>(type)) << 32) | static_cast<uint32_t>(kindType);
+    }
 
     virtual Fish::FISH_TYPE getType() { return _type; }
     virtual Fish::FISH_KIND_TYPE getKindType() { return _kindType; }

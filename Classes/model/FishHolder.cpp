@@ -79,10 +79,6 @@ void applyRecord(Fish* fish, const FishRecord& record, int64_t now) {
     fish->calculateDirectGrowDiamond();
 }
 
-uint64_t variantKey(Fish::FISH_TYPE type, Fish::FISH_KIND_TYPE kindType) {
-    return (static_cast<uint64_t>(static_cast<uint32_t>(type)) << 32) | static_cast<uint32_t>(kindType);
-}
-
 }  // namespace
 
 FishHolder::FishHolder(FishHolderDelegate* delegate) : _delegate(delegate), _groupRowset(new engine::Array()) {}
@@ -120,7 +116,7 @@ void FishHolder::addRow(Fish* fish) {
         group = new FishGroup(fish->getFishType(), fish->getKindType());
         _groupRowset->addObject(group);
         group->release();
-        _groupByVariant.emplace(variantKey(group->getType(), group->getKindType()), group);
+        _groupByVariant.emplace(FishGroup::variantKey(group->getType(), group->getKindType()), group);
     }
     group->add(fish);
     ++_count;
@@ -132,7 +128,7 @@ void FishHolder::removeRow(Fish* fish) {
     if (!group || !group->remove(fish)) return;
     --_count;
     if (group->count() > 0) return;
-    _groupByVariant.erase(variantKey(group->getType(), group->getKindType()));
+    _groupByVariant.erase(FishGroup::variantKey(group->getType(), group->getKindType()));
     _groupRowset->removeObject(group);
 }
 
@@ -185,6 +181,6 @@ engine::Array* FishHolder::convert(const std::vector<const JsonMap*>& records) {
 }
 
 FishGroup* FishHolder::_group(Fish::FISH_TYPE type, Fish::FISH_KIND_TYPE kindType) const {
-    const auto found = _groupByVariant.find(variantKey(type, kindType));
+    const auto found = _groupByVariant.find(FishGroup::variantKey(type, kindType));
     return found == _groupByVariant.end() ? nullptr : found->second;
 }

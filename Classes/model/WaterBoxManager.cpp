@@ -110,18 +110,20 @@ void WaterBoxManager::removeAll() {
 
 void WaterBoxManager::fishMovedReload(const JsonMap& response) {
     if (!haveMoreThanOneWaterBox()) return;
+    const RecordsByWaterBox records = _recordsByWaterBox(response);
     for (engine::Ref* object : *_waterboxes) {
         auto* waterBox = static_cast<WaterBox*>(object);
-        waterBox->convertFish(response);
+        waterBox->convertFish(_recordsOf(records, waterBox->getWaterBoxId()).fish);
         waterBox->getWillFishHolder()->removeAllRow();
     }
 }
 
 void WaterBoxManager::itemMovedReload(const JsonMap& response) {
     if (!haveMoreThanOneWaterBox()) return;
+    const RecordsByWaterBox records = _recordsByWaterBox(response);
     for (engine::Ref* object : *_waterboxes) {
         auto* waterBox = static_cast<WaterBox*>(object);
-        waterBox->convertItem(response);
+        waterBox->convertItem(_recordsOf(records, waterBox->getWaterBoxId()).items);
         waterBox->getWillItemHolder()->removeAllRow();
     }
 }
@@ -165,6 +167,12 @@ WaterBoxManager::RecordsByWaterBox WaterBoxManager::_recordsByWaterBox(const Jso
     return byWaterBox;
 }
 
+const WaterBoxManager::Records& WaterBoxManager::_recordsOf(const RecordsByWaterBox& records, int waterBoxId) {
+    static const Records none;
+    const auto found = records.find(waterBoxId);
+    return found == records.end() ? none : found->second;
+}
+
 WaterBox* WaterBoxManager::_build(const JsonMap& object, const JsonMap& response, const RecordsByWaterBox* records) {
     int id = 0;
     if (!_newWaterBoxId(object, id)) return nullptr;
@@ -176,9 +184,7 @@ WaterBox* WaterBoxManager::_build(const JsonMap& object, const JsonMap& response
     waterBox->convertLightDarkLevel(object);
     waterBox->convertBoxFlag(object);
     if (records) {
-        const auto found = records->find(waterBox->delegate_getWaterBoxId());
-        const Records none;
-        const Records& own = found == records->end() ? none : found->second;
+        const Records& own = _recordsOf(*records, waterBox->getWaterBoxId());
         waterBox->convertFish(own.fish);
         waterBox->convertItem(own.items);
     } else {

@@ -83,6 +83,8 @@ private:
     // Reads every fish and item record once, sorted by the aquarium it names;
     // records naming none are left out, as each aquarium would skip them.
     static RecordsByWaterBox _recordsByWaterBox(const JsonMap& response);
+    // The records naming the aquarium; empty when it has none.
+    static const Records& _recordsOf(const RecordsByWaterBox& records, int waterBoxId);
     // `records`: the answer's records read out by aquarium, else null.
     WaterBox* _build(const JsonMap& object, const JsonMap& response, const RecordsByWaterBox* records = nullptr);
 

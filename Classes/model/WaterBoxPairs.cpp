@@ -7,6 +7,7 @@
 #include "engine/draw/Sprite.h"
 #include "fish/Fish.h"
 #include "model/AtlasManager.h"
+#include "model/FishGroup.h"
 #include "model/FishHolder.h"
 #include "model/GameCore.h"
 #include "model/PairBox.h"
@@ -20,11 +21,6 @@ constexpr int64_t kBornSoonSeconds = 2;
 
 PairBox* pairAt(engine::Array* pairs, unsigned index) {
     return static_cast<PairBox*>(pairs->objectAtIndex(index));
-}
-
-uint64_t variantKey(Fish* fish) {
-    return (static_cast<uint64_t>(static_cast<uint32_t>(fish->getFishType())) << 32) |
-           static_cast<uint32_t>(fish->getKindType());
 }
 
 // The fish that may breed, in the order pairs are looked for: super-rare fish
@@ -64,11 +60,12 @@ void WaterBox::checkPairFish() {
     // The first two candidates of each species and kind, in list order.
     std::unordered_map<uint64_t, std::pair<Fish*, Fish*>> firstTwo;
     for (Fish* fish : candidates) {
-        auto& found = firstTwo.emplace(variantKey(fish), std::make_pair(fish, nullptr)).first->second;
+        const uint64_t key = FishGroup::variantKey(fish->getFishType(), fish->getKindType());
+        auto& found = firstTwo.emplace(key, std::make_pair(fish, nullptr)).first->second;
         if (found.first != fish && !found.second) found.second = fish;
     }
     for (Fish* fish : candidates) {
-        const auto& found = firstTwo[variantKey(fish)];
+        const auto& found = firstTwo[FishGroup::variantKey(fish->getFishType(), fish->getKindType())];
         Fish* partner = found.first != fish ? found.first : found.second;
         if (partner) {
             pairFish(fish, partner);
