@@ -6,7 +6,6 @@
 // Each input starts from a new game core with no sheet loaded.
 
 #include <picojson.h>
-#include <stdlib.h>
 
 #include <cstddef>
 #include <cstdint>
@@ -20,6 +19,7 @@
 #include "item/ItemSpriteFrameManager.h"
 #include "model/GameCore.h"
 #include "network/JsonMap.h"
+#include "support/TempDirectory.h"
 
 namespace fuzzsupport {
 
@@ -34,8 +34,8 @@ inline void setUpOnce() {
     files->setPackagePath(REPO_SOURCE_DIR "/Resources");
     files->setSearchPaths({"images", "images/common", "images/common/hd", "images/common/hd/atlas",
                            "images/common/hd/fish", "images/common/hd/item"});
-    char pattern[] = "/tmp/coralune-fuzz-XXXXXX";
-    if (mkdtemp(pattern)) files->setWritablePath(pattern);
+    const std::string writable = testsupport::makeTempDirectory("coralune-fuzz");
+    if (!writable.empty()) files->setWritablePath(writable);
     WindowUtility::calculateDisplayScale(1136.f, 640.f);
 }
 
