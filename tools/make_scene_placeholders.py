@@ -12,6 +12,10 @@ size) and the pixel format the code loads it in:
   under "particles";
 - each listed search-path folder that would otherwise be empty gets a ".keep".
 
+A sheet may also list frames by species ("species_frames"): one frame for
+each fish species of the given types that has the variant, named by the
+pattern with the species' file key from tools/fish_species/fish_species.json.
+
 Every frame is drawn in a colour of its own with a darker border and its name
 written in it, so a picture of a screen shows which element is where. A frame
 or picture of a text carries its words instead, in English and in Japanese:
@@ -43,11 +47,13 @@ import zlib
 HERE = os.path.dirname(os.path.abspath(__file__))
 REPO = os.path.dirname(HERE)
 sys.path.insert(0, HERE)
+from generator_support import parse_ranges  # noqa: E402
 from make_item_placeholders import colours  # noqa: E402
 from make_launch_placeholders import sheet_plist, write  # noqa: E402
 from truetype_text import Font  # noqa: E402
 
 DATA = os.path.join(HERE, "scene_art", "scene_art.json")
+SPECIES = os.path.join(HERE, "fish_species", "fish_species.json")
 FONT = "/usr/share/fonts/truetype/vlgothic/VL-PGothic-Regular.ttf"
 
 ART = {"hd": 1, "sd": 2}
@@ -57,7 +63,7 @@ MAX_SIDE = 2048
 SHEET_WIDTH = 1024
 PADDING = 2
 BORDER = 2
-SMALLEST_TEXT = 7  # pixels per em; smaller text is left out
+SMALLEST_TEXT = 6  # pixels per em; smaller text is left out
 PARTICLE_FOLDER = "particles"
 # The emitter values a particle file must give.
 EMITTER_KEYS = ("maxParticles", "particleLifespan", "duration", "emitterType")
@@ -111,7 +117,7 @@ def load(path):
         files.add(name)
 
     for sheet in data.get("sheets", []):
-        check_keys(sheet, ("name", "format", "made_by", "frames", "comment"), "sheet")
+        check_keys(sheet, ("name", "format", "made_by", "frames", "species_frames", "comment"), "sheet")
         name = sheet.get("name")
         where = "sheet %s" % name
         if not isinstance(name, str) or not name or "." in name:
@@ -120,11 +126,12 @@ def load(path):
         if sheet.get("format") not in FORMATS:
             fail("%s: pixel format is one of %s" % (where, ", ".join(FORMATS)))
         if "made_by" in sheet:
-            if sheet.get("frames"):
+            if sheet.get("frames") or sheet.get("species_frames"):
                 fail("%s: made by %s, so it lists no frames here" % (where, sheet["made_by"]))
             continue
+        sheet["frames"] = sheet.get("frames", []) + species_frames(sheet.pop("species_frames", []), where)
         seen = set()
-        for frame in sheet.get("frames", []):
+        for frame in sheet["frames"]:
             check_keys(frame, ("name", "size", "text"), where)
             check_picture_name(frame.get("name"), where)
             if frame["name"] in seen:
@@ -180,6 +187,29 @@ def load(path):
         if not isinstance(folder, str) or not folder or folder.startswith("/") or ".." in folder.split("/"):
             fail("folder %r is not a folder of the package" % (folder,))
     return data
+
+
+def species_frames(rules, where):
+    """The frame rows of the species rules: one frame per species of the types
+    that has the variant, named by the pattern with the species' file key."""
+    with open(SPECIES, encoding="utf-8") as f:
+        species = {s["type"]: s for s in json.load(f)["species"]}
+    frames = []
+    for rule in rules:
+        check_keys(rule, ("name", "variant", "types", "size"), where)
+        pattern = rule.get("name")
+        if not isinstance(pattern, str) or pattern.count("%s") != 1:
+            fail("%s: a species frame's name holds the file key's place, %%s" % where)
+        try:
+            types = parse_ranges(str(rule.get("types", "")))
+        except ValueError:
+            fail("%s: species types are numbers and ranges" % where)
+        for number in types:
+            if number not in species:
+                fail("%s: no fish species %d" % (where, number))
+            if rule.get("variant") in species[number]["variants"]:
+                frames.append({"name": pattern % species[number]["stem"], "size": rule.get("size")})
+    return frames
 
 
 def check_colour(colour, where):
@@ -291,9 +321,9 @@ def _fits(font, lines, size, width, height):
     return w <= width and h <= height
 
 
-def draw_frame(picture, font, x, y, w, h, rgb, words, outline_only):
+def draw_frame(picture, font, x, y, w, h, rgb, words, outline_only, own_border=True):
     fill = picture.add_colour(rgb)
-    border = picture.add_colour(tuple(c * 3 // 5 for c in rgb))
+    border = picture.add_colour(tuple(c * 3 // 5 for c in rgb)) if own_border else DARK_INK
     b = min(BORDER, w // 4, h // 4)
     if outline_only:
         for rect in ((x, y, x + w, y + b), (x, y + h - b, x + w, y + h),
@@ -302,7 +332,7 @@ def draw_frame(picture, font, x, y, w, h, rgb, words, outline_only):
     else:
         picture.fill(x, y, x + w, y + h, border)
         picture.fill(x + b, y + b, x + w - b, y + h - b, fill)
-    margin = b + 1
+    margin = b + (1 if min(w, h) >= 24 else 0) + min(w, h) // 16
     inner_w, inner_h = w - 2 * margin, h - 2 * margin
     if inner_w < SMALLEST_TEXT or inner_h < SMALLEST_TEXT:
         return
@@ -334,10 +364,20 @@ def colour_for(name, taken):
 # --- sheets
 
 def pack(frames, divisor):
-    """Shelves of frames, tallest first: (width, height, [(frame, x, y, w, h)])."""
+    """Shelves of frames, tallest first: (width, height, [(frame, x, y, w, h)]); twice
+    as wide when the sheet would be taller than a texture may be."""
+    result = _pack(frames, divisor, SHEET_WIDTH // divisor)
+    if result[1] > MAX_SIDE // divisor:
+        result = _pack(frames, divisor, MAX_SIDE // divisor)
+    if max(result[:2]) > MAX_SIDE // divisor:
+        fail("the frames do not fit in one texture")
+    return result
+
+
+def _pack(frames, divisor, sheet_width):
     sized = [(f, max(1, f["size"][0] // divisor), max(1, f["size"][1] // divisor)) for f in frames]
     order = sorted(sized, key=lambda s: (-s[2], -s[1], s[0]["name"]))
-    width = max([SHEET_WIDTH // divisor] + [w + 2 * PADDING for _, w, _ in sized])
+    width = max([sheet_width] + [w + 2 * PADDING for _, w, _ in sized])
     placed, x, y, shelf = [], PADDING, PADDING, 0
     for frame, w, h in order:
         if x + w + PADDING > width:
@@ -358,10 +398,12 @@ def draw_sheet(sheet, divisor, language, font):
     width, height, placed = pack(sheet.get("frames", []), divisor)
     picture = Picture(width, height, sheet["format"] == "RGBA4444")
     taken = set()
+    # A palette has room for a fill and a border colour of 126 frames; more share a dark border.
+    own_borders = 2 * len(placed) + len(picture.palette) <= 256
     for frame, x, y, w, h in placed:
         rgb = colour_for(frame["name"], taken)
         draw_frame(picture, font, x, y, w, h, rgb, words_of(frame, language),
-                   frame["name"].endswith("_line.png"))
+                   frame["name"].endswith("_line.png"), own_borders)
     plist = sheet_plist(sheet["name"] + ".png", width, height,
                         [(f["name"], x, y, w, h, None) for f, x, y, w, h in placed])
     return picture.png(), plist

@@ -11,6 +11,12 @@ the same font file gives the same pixels on every machine.
 import struct
 
 
+# The line box text is laid out in, in ems: tighter than the font's own
+# ascender and descender so that words fit small pictures.
+LINE_BOX = 1.15
+BASELINE = 0.9
+
+
 class Font:
     def __init__(self, path):
         with open(path, "rb") as f:
@@ -27,8 +33,6 @@ class Font:
         self.units_per_em = self._u16(head + 18)
         self.long_loca = self._i16(head + 50) == 1
         hhea = self.tables["hhea"][0]
-        self.ascender = self._i16(hhea + 4)
-        self.descender = self._i16(hhea + 6)
         self.metric_count = self._u16(hhea + 34)
         self.glyph_count = self._u16(self.tables["maxp"][0] + 4)
         self.cmap = self._read_cmap()
@@ -223,7 +227,7 @@ class Font:
         if key in self._masks:
             return self._masks[key]
         scale = size / float(self.units_per_em)
-        baseline = self.ascender * scale
+        baseline = BASELINE * size
         edges = [((x0, y0 + baseline), (x1, y1 + baseline)) for (x0, y0), (x1, y1) in self._edges(glyph, scale)]
         runs = []
         if edges:
@@ -249,7 +253,7 @@ class Font:
         return runs
 
     def line_height(self, size):
-        return (self.ascender - self.descender) * size / float(self.units_per_em)
+        return LINE_BOX * size
 
     def line_width(self, line, size):
         scale = size / float(self.units_per_em)

@@ -80,6 +80,30 @@ TEST_F(SceneArtGeneratorTest, CommittedArtIsTheGeneratorsOutput) {
     }
 }
 
+// A sheet that holds a text is written for each language with the same
+// frames in the same places; only the words differ.
+TEST_F(SceneArtGeneratorTest, TextSheetsHaveOneLayoutAndTheirOwnWordsInEachLanguage) {
+    for (const char* art : {"hd", "sd"}) {
+        SCOPED_TRACE(art);
+        const auto english = filesUnder(kPackage / "images/en" / art);
+        const auto japanese = filesUnder(kPackage / "images/ja" / art);
+        ASSERT_FALSE(english.empty());
+        std::size_t pictures = 0;
+        for (const auto& [name, contents] : english) {
+            SCOPED_TRACE(name);
+            ASSERT_EQ(japanese.count(name), 1u) << "written in English only";
+            if (fs::path(name).extension() == ".plist") {
+                EXPECT_EQ(contents, japanese.at(name));
+            } else if (fs::path(name).extension() == ".png") {
+                EXPECT_NE(contents, japanese.at(name));
+                ++pictures;
+            }
+        }
+        EXPECT_EQ(english.size(), japanese.size());
+        EXPECT_GE(pictures, 8u);
+    }
+}
+
 TEST_F(SceneArtGeneratorTest, ABrokenDataFileIsRefusedAndNothingIsWritten) {
     struct Break {
         const char* name;
@@ -104,6 +128,12 @@ TEST_F(SceneArtGeneratorTest, ABrokenDataFileIsRefusedAndNothingIsWritten) {
          "{\"name\": \"love_fish.png\", \"size\": [40, 36], \"colour\": [1, 2, 3]}"},
         {"a particle without its life", "\"particleLifespan\": 1.5, ", ""},
         {"a particle of an unknown shape", "\"shape\": \"heart\"", "\"shape\": \"fish\""},
+        {"a species frame without the key's place", "\"fish_%s_g.png\"", "\"fish_g.png\""},
+        {"a species that does not exist", "\"types\": \"113-224\"", "\"types\": \"113-225\""},
+        {"a frame twice through the species", "\"fish_icon_%s_sr.png\", \"variant\": \"sr\", \"types\": \"1-112\"",
+         "\"fish_icon_%s.png\", \"variant\": \"sr\", \"types\": \"1-112\""},
+        {"a sheet larger than a texture", "{\"name\": \"stain_c.png\", \"size\": [104, 92]}",
+         "{\"name\": \"stain_c.png\", \"size\": [2000, 2000]}, {\"name\": \"stain_d.png\", \"size\": [2000, 2000]}"},
     };
     ASSERT_FALSE(output.empty());
     const std::string data = readFile(kData);
@@ -170,6 +200,32 @@ TEST_P(SceneArtPackageTest, TheHomeScenesSheetsHoldTheFramesTheModelAsksFor) {
         {"gauge_food_bar.png", {84, 12}},  {"gauge_line.png", {170, 22}},     {"love_fish.png", {40, 36}},
         {"grow_minute.png", {44, 28}},     {"log_day_over_y.png", {120, 24}}, {"fish_intank.png", {116, 68}},
         {"waterbox_cap_sample.png", {116, 68}}, {"bg_2.png", {1136, 150}},  {"light_s.png", {96, 320}},
+        {"fish_icon_neontetra.png", {112, 112}}, {"fish_icon_clownfish_sr.png", {112, 112}},
+        {"fish_icon_agass_g.png", {112, 112}},   {"fish_neontetra.png", {200, 36}},
+        {"fish_yellowhead_g.png", {200, 36}},
+    };
+    for (const auto& [name, size] : frames) {
+        const engine::SpriteFrame* frame = cache->spriteFrameByName(name);
+        ASSERT_NE(frame, nullptr) << name;
+        EXPECT_EQ(frame->getOriginalSize(), engine::Size(points(size.width), points(size.height))) << name;
+    }
+}
+
+// The sheets the terms, sign-up and settings screens and the help browser load.
+TEST_P(SceneArtPackageTest, TheStartAndSettingsScreensSheetsHoldTheirFrames) {
+    engine::SpriteFrameCache* cache = engine::SpriteFrameCache::getInstance();
+    for (const char* sheet : {"sheet_legal", "sheet_signup", "sheet_setting", "sheet_setting_other_01",
+                              "sheet_setting_help"}) {
+        EXPECT_TRUE(cache->addSpriteFramesWithFile(std::string(sheet) + ".plist")) << sheet;
+    }
+    const std::pair<const char*, engine::Size> frames[] = {
+        {"board_newgame2.png", {600, 380}},   {"btn_accept_off.png", {180, 64}},
+        {"board_convert_in2.png", {620, 420}}, {"btn_convert.png", {300, 60}},
+        {"btn_push_off.png", {320, 64}},      {"btn_review.png", {72, 72}},
+        {"bg_developer_news_mini.png", {200, 200}}, {"board_convert_out2.png", {640, 360}},
+        {"btn_code_copy.png", {120, 56}},     {"bg_name.png", {60, 46}},
+        {"btn_help_close_on.png", {100, 80}}, {"bg_help_l.png", {960, 500}},
+        {"txt_help_menu.png", {440, 40}},     {"txt_ttl_help_dairy.png", {440, 56}},
     };
     for (const auto& [name, size] : frames) {
         const engine::SpriteFrame* frame = cache->spriteFrameByName(name);
@@ -181,7 +237,8 @@ TEST_P(SceneArtPackageTest, TheHomeScenesSheetsHoldTheFramesTheModelAsksFor) {
 TEST_P(SceneArtPackageTest, PictureFilesAndParticlesLoad) {
     engine::FileUtils* files = engine::FileUtils::getInstance();
     for (const char* picture : {"bg.png", "bg_ss.png", "bg_fish_window.png", "bg_water_flame.png",
-                                "help_event_happy2203.png"}) {
+                                "help_event_happy2203.png", "bg_newgame.png", "bg_shop_sea.png",
+                                "img_help_menu.png"}) {
         EXPECT_TRUE(files->isFileExist(picture)) << picture;
     }
     for (const char* particle : {"heart.plist", "stain_effect.plist"}) {
