@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <initializer_list>
 #include <iterator>
 #include <map>
 #include <string>
@@ -172,6 +173,20 @@ protected:
     bool japanese() const { return GetParam().first; }
     bool hd() const { return GetParam().second; }
     float points(float hdPoints) const { return hd() ? hdPoints : hdPoints / 2.f; }
+
+    using Frame = std::pair<const char*, engine::Size>;
+    // Loads the sheets, then finds each frame at its HD size, or half of it for SD art.
+    void expectSheetsHold(std::initializer_list<const char*> sheets, std::initializer_list<Frame> frames) {
+        engine::SpriteFrameCache* cache = engine::SpriteFrameCache::getInstance();
+        for (const char* sheet : sheets) {
+            EXPECT_TRUE(cache->addSpriteFramesWithFile(std::string(sheet) + ".plist")) << sheet;
+        }
+        for (const auto& [name, size] : frames) {
+            const engine::SpriteFrame* frame = cache->spriteFrameByName(name);
+            ASSERT_NE(frame, nullptr) << name;
+            EXPECT_EQ(frame->getOriginalSize(), engine::Size(points(size.width), points(size.height))) << name;
+        }
+    }
 };
 
 TEST_P(SceneArtPackageTest, EverySearchPathIsAFolderOfThePackage) {
@@ -183,55 +198,39 @@ TEST_P(SceneArtPackageTest, EverySearchPathIsAFolderOfThePackage) {
 // The home scene's sheets, and frames the model and the fish family ask for,
 // with their HD sizes.
 TEST_P(SceneArtPackageTest, TheHomeScenesSheetsHoldTheFramesTheModelAsksFor) {
-    const char* const sheets[] = {
-        "sheet_experience", "sheet_fish_icon", "sheet_fish_icon_2", "sheet_fish_icon_g", "sheet_fish_name",
-        "sheet_fish_name_g", "sheet_food", "sheet_image_4444_01", "sheet_image_4444_02", "sheet_light",
-        "sheet_fish_shop_icon", "sheet_fish_shop_icon_g", "sheet_fish_shop_name", "sheet_fish_shop_name_g",
-        "sheet_item_shop_icon", "sheet_item_shop_name", "sheet_dropitem", "sheet_waterbox", "sheet_event_icon",
-        "sheet_event", "sheet_cleaning", "sheet_image_8888_01", "sheet_fish_gold_effect", "sheet_light_type",
-    };
-    engine::SpriteFrameCache* cache = engine::SpriteFrameCache::getInstance();
-    for (const char* sheet : sheets) {
-        EXPECT_TRUE(cache->addSpriteFramesWithFile(std::string(sheet) + ".plist")) << sheet;
-    }
-    const std::pair<const char*, engine::Size> frames[] = {
-        {"stain_a.png", {96, 96}},         {"stain_gold.png", {96, 96}},      {"star_item.png", {44, 44}},
-        {"star_item_l.png", {68, 68}},     {"diamond_item.png", {48, 48}},    {"kira_m_2.png", {104, 104}},
-        {"gauge_food_bar.png", {84, 12}},  {"gauge_line.png", {170, 22}},     {"love_fish.png", {40, 36}},
-        {"grow_minute.png", {44, 28}},     {"log_day_over_y.png", {120, 24}}, {"fish_intank.png", {116, 68}},
-        {"waterbox_cap_sample.png", {116, 68}}, {"bg_2.png", {1136, 150}},  {"light_s.png", {96, 320}},
-        {"fish_icon_neontetra.png", {112, 112}}, {"fish_icon_clownfish_sr.png", {112, 112}},
-        {"fish_icon_agass_g.png", {112, 112}},   {"fish_neontetra.png", {200, 36}},
-        {"fish_yellowhead_g.png", {200, 36}},
-    };
-    for (const auto& [name, size] : frames) {
-        const engine::SpriteFrame* frame = cache->spriteFrameByName(name);
-        ASSERT_NE(frame, nullptr) << name;
-        EXPECT_EQ(frame->getOriginalSize(), engine::Size(points(size.width), points(size.height))) << name;
-    }
+    expectSheetsHold(
+        {
+            "sheet_experience", "sheet_fish_icon", "sheet_fish_icon_2", "sheet_fish_icon_g", "sheet_fish_name",
+            "sheet_fish_name_g", "sheet_food", "sheet_image_4444_01", "sheet_image_4444_02", "sheet_light",
+            "sheet_fish_shop_icon", "sheet_fish_shop_icon_g", "sheet_fish_shop_name", "sheet_fish_shop_name_g",
+            "sheet_item_shop_icon", "sheet_item_shop_name", "sheet_dropitem", "sheet_waterbox", "sheet_event_icon",
+            "sheet_event", "sheet_cleaning", "sheet_image_8888_01", "sheet_fish_gold_effect", "sheet_light_type",
+        },
+        {
+            {"stain_a.png", {96, 96}},         {"stain_gold.png", {96, 96}},      {"star_item.png", {44, 44}},
+            {"star_item_l.png", {68, 68}},     {"diamond_item.png", {48, 48}},    {"kira_m_2.png", {104, 104}},
+            {"gauge_food_bar.png", {84, 12}},  {"gauge_line.png", {170, 22}},     {"love_fish.png", {40, 36}},
+            {"grow_minute.png", {44, 28}},     {"log_day_over_y.png", {120, 24}}, {"fish_intank.png", {116, 68}},
+            {"waterbox_cap_sample.png", {116, 68}}, {"bg_2.png", {1136, 150}},  {"light_s.png", {96, 320}},
+            {"fish_icon_neontetra.png", {112, 112}}, {"fish_icon_clownfish_sr.png", {112, 112}},
+            {"fish_icon_agass_g.png", {112, 112}},   {"fish_neontetra.png", {200, 36}},
+            {"fish_yellowhead_g.png", {200, 36}},
+        });
 }
 
 // The sheets the terms, sign-up and settings screens and the help browser load.
 TEST_P(SceneArtPackageTest, TheStartAndSettingsScreensSheetsHoldTheirFrames) {
-    engine::SpriteFrameCache* cache = engine::SpriteFrameCache::getInstance();
-    for (const char* sheet : {"sheet_legal", "sheet_signup", "sheet_setting", "sheet_setting_other_01",
-                              "sheet_setting_help"}) {
-        EXPECT_TRUE(cache->addSpriteFramesWithFile(std::string(sheet) + ".plist")) << sheet;
-    }
-    const std::pair<const char*, engine::Size> frames[] = {
-        {"board_newgame2.png", {600, 380}},   {"btn_accept_off.png", {180, 64}},
-        {"board_convert_in2.png", {620, 420}}, {"btn_convert.png", {300, 60}},
-        {"btn_push_off.png", {320, 64}},      {"btn_review.png", {72, 72}},
-        {"bg_developer_news_mini.png", {200, 200}}, {"board_convert_out2.png", {640, 360}},
-        {"btn_code_copy.png", {120, 56}},     {"bg_name.png", {60, 46}},
-        {"btn_help_close_on.png", {100, 80}}, {"bg_help_l.png", {960, 500}},
-        {"txt_help_menu.png", {440, 40}},     {"txt_ttl_help_dairy.png", {440, 56}},
-    };
-    for (const auto& [name, size] : frames) {
-        const engine::SpriteFrame* frame = cache->spriteFrameByName(name);
-        ASSERT_NE(frame, nullptr) << name;
-        EXPECT_EQ(frame->getOriginalSize(), engine::Size(points(size.width), points(size.height))) << name;
-    }
+    expectSheetsHold(
+        {"sheet_legal", "sheet_signup", "sheet_setting", "sheet_setting_other_01", "sheet_setting_help"},
+        {
+            {"board_newgame2.png", {600, 380}},   {"btn_accept_off.png", {180, 64}},
+            {"board_convert_in2.png", {620, 420}}, {"btn_convert.png", {300, 60}},
+            {"btn_push_off.png", {320, 64}},      {"btn_review.png", {72, 72}},
+            {"bg_developer_news_mini.png", {200, 200}}, {"board_convert_out2.png", {640, 360}},
+            {"btn_code_copy.png", {120, 56}},     {"bg_name.png", {60, 46}},
+            {"btn_help_close_on.png", {100, 80}}, {"bg_help_l.png", {960, 500}},
+            {"txt_help_menu.png", {440, 40}},     {"txt_ttl_help_dairy.png", {440, 56}},
+        });
 }
 
 TEST_P(SceneArtPackageTest, PictureFilesAndParticlesLoad) {
