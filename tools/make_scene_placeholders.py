@@ -30,7 +30,7 @@ scripts/setup installs), read by tools/truetype_text.py.
 
 The generator checks the whole data file before it writes anything: unknown
 keys, frame names twice in one sheet, sheets or pictures twice, sizes that are
-not positive whole numbers or larger than a texture may be, unknown pixel
+not even whole numbers or larger than a texture may be, unknown pixel
 formats, texts without both languages, particles without their values.
 
 Usage: tools/make_scene_placeholders.py [data file] [resource folder]
@@ -90,6 +90,8 @@ def check_size(size, where):
         fail("%s: a size is [width, height] in whole points" % where)
     if not all(2 <= v <= MAX_SIDE for v in size):
         fail("%s: size %s is outside 2 to %d points" % (where, size, MAX_SIDE))
+    if any(v % 2 for v in size):
+        fail("%s: size %s is odd, so SD art could not be half of it" % (where, size))
 
 
 def check_text(text, where):

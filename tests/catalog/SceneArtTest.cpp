@@ -117,6 +117,7 @@ TEST_F(SceneArtGeneratorTest, ABrokenDataFileIsRefusedAndNothingIsWritten) {
          "{\"name\": \"star_item.png\", \"size\": [0, 44]}"},
         {"a negative size", "\"size\": [56, 56]", "\"size\": [56, -56]"},
         {"a size in fractions", "\"size\": [68, 68]", "\"size\": [68.5, 68]"},
+        {"an odd size, with no SD half", "\"size\": [90, 18]", "\"size\": [90, 17]"},
         {"a size of one number", "\"size\": [48, 48]", "\"size\": [48]"},
         {"a picture larger than a texture", "\"size\": [1136, 640]", "\"size\": [4096, 640]"},
         {"an unknown pixel format", "\"format\": \"RGBA8888\", \"comment\": \"dirt\"",
