@@ -146,6 +146,7 @@ TEST_F(TermsSceneTest, WithEveryPicturePresentAcceptingFadesToTheSignUpSceneWith
     EXPECT_TRUE(receivedPages().empty());
     EXPECT_EQ(engine::SpriteFrameCache::getInstance()->spriteFrameByName("board_newgame2.png"), nullptr);
     EXPECT_EQ(engine::TextureCache::getInstance()->textureForKey("sheet_legal.png"), nullptr);
+    EXPECT_EQ(Server::sharedServer()->getDelegate(), dynamic_cast<ServerDelegate*>(runningLayer<SignUpScene>()));
 }
 
 TEST_F(TermsSceneTest, MissingPicturesAreDownloadedAfterTheQuestionThenTheSignUpSceneFollows) {
