@@ -174,10 +174,7 @@ void LegalScene::responsedCheckOnline(JsonMap response) {
     }
 }
 
-void LegalScene::responsedError() {
-    _stopIndicator();
-    _showMessage(Language::lan(kMessageConnectionFailed));
-}
+void LegalScene::responsedError() { _showVerdict(Language::lan(kMessageConnectionFailed)); }
 
 void LegalScene::_agreeResourceDownload(engine::Ref*) {
     ResourceManager* images = ResourceManager::shared();
@@ -223,6 +220,11 @@ void LegalScene::_showMessage(const std::string& text) {
     if (_messageLayer) _messageLayer->showMessage(text, nullptr, nullptr);
 }
 
+void LegalScene::_showVerdict(const std::string& text) {
+    _stopIndicator();
+    _showMessage(text);
+}
+
 void LegalScene::_openStorePage(engine::Ref*) { NativeCodeLauncher::versionup(); }
 
 void LegalScene::delegate_startRequestIndicator() {}
@@ -231,34 +233,19 @@ void LegalScene::delegate_requestSuccess() {}
 
 void LegalScene::delegate_requestFailed(const std::string&) { _stopIndicator(); }
 
-void LegalScene::delegate_reboot(const std::string&) {
-    _stopIndicator();
-    _showMessage(Language::lan(kMessageConnectionFailed));
-}
+void LegalScene::delegate_reboot(const std::string&) { _showVerdict(Language::lan(kMessageConnectionFailed)); }
 
-void LegalScene::delegage_offline(const std::string& message) {
-    _stopIndicator();
-    _showMessage(message);
-}
+void LegalScene::delegage_offline(const std::string& message) { _showVerdict(message); }
 
-void LegalScene::delegate_maintenance(const std::string& message) {
-    _stopIndicator();
-    _showMessage(message);
-}
+void LegalScene::delegate_maintenance(const std::string& message) { _showVerdict(message); }
 
 void LegalScene::delegate_update(const std::string& message) {
     _stopIndicator();
     if (_messageLayer) _messageLayer->showMessage(message, this, callfuncO_sel(LegalScene::_openStorePage));
 }
 
-void LegalScene::delegate_extend(const std::string& message) {
-    _stopIndicator();
-    _showMessage(message);
-}
+void LegalScene::delegate_extend(const std::string& message) { _showVerdict(message); }
 
-void LegalScene::delegate_end(const std::string& message) {
-    _stopIndicator();
-    _showMessage(message);
-}
+void LegalScene::delegate_end(const std::string& message) { _showVerdict(message); }
 
 void LegalScene::delegate_stopIndicator() {}

@@ -78,6 +78,8 @@ private:
     void _openStorePage(engine::Ref* sender);
     void _stopIndicator();
     void _showMessage(const std::string& text);
+    // A failure: the indicator stops and the text shows, with no callback.
+    void _showVerdict(const std::string& text);
     // Drops the terms sheet and fades to the sign-up scene.
     void _goToSignUp();
 

@@ -320,8 +320,7 @@ bool SignUpScene::_answerHoldsAccount(const JsonMap& response) {
         !code.empty()) {
         return true;
     }
-    _stopIndicator();
-    _showMessage(Language::lan(kMessageRequestFailed));
+    _showVerdict(Language::lan(kMessageRequestFailed));
     return false;
 }
 
@@ -390,6 +389,11 @@ void SignUpScene::_showMessage(const std::string& text) {
     if (_messageLayer) _messageLayer->showMessage(text, nullptr, nullptr);
 }
 
+void SignUpScene::_showVerdict(const std::string& text) {
+    _stopIndicator();
+    _showMessage(text);
+}
+
 void SignUpScene::_openStorePage(engine::Ref*) { NativeCodeLauncher::versionup(); }
 
 void SignUpScene::delegate_startRequestIndicator() {
@@ -398,39 +402,21 @@ void SignUpScene::delegate_startRequestIndicator() {
 
 void SignUpScene::delegate_requestSuccess() { _stopIndicator(); }
 
-void SignUpScene::delegate_requestFailed(const std::string& message) {
-    _stopIndicator();
-    _showMessage(message);
-}
+void SignUpScene::delegate_requestFailed(const std::string& message) { _showVerdict(message); }
 
-void SignUpScene::delegate_reboot(const std::string&) {
-    _stopIndicator();
-    _showMessage(Language::lan(kMessageConnectionFailed));
-}
+void SignUpScene::delegate_reboot(const std::string&) { _showVerdict(Language::lan(kMessageConnectionFailed)); }
 
-void SignUpScene::delegage_offline(const std::string& message) {
-    _stopIndicator();
-    _showMessage(message);
-}
+void SignUpScene::delegage_offline(const std::string& message) { _showVerdict(message); }
 
-void SignUpScene::delegate_maintenance(const std::string& message) {
-    _stopIndicator();
-    _showMessage(message);
-}
+void SignUpScene::delegate_maintenance(const std::string& message) { _showVerdict(message); }
 
 void SignUpScene::delegate_update(const std::string& message) {
     _stopIndicator();
     if (_messageLayer) _messageLayer->showMessage(message, this, callfuncO_sel(SignUpScene::_openStorePage));
 }
 
-void SignUpScene::delegate_extend(const std::string& message) {
-    _stopIndicator();
-    _showMessage(message);
-}
+void SignUpScene::delegate_extend(const std::string& message) { _showVerdict(message); }
 
-void SignUpScene::delegate_end(const std::string& message) {
-    _stopIndicator();
-    _showMessage(message);
-}
+void SignUpScene::delegate_end(const std::string& message) { _showVerdict(message); }
 
 void SignUpScene::delegate_stopIndicator() { _stopIndicator(); }

@@ -116,6 +116,8 @@ private:
     void _openStorePage(engine::Ref* sender);
     void _stopIndicator();
     void _showMessage(const std::string& text);
+    // A failure: the indicator stops and the text shows, with no callback.
+    void _showVerdict(const std::string& text);
 
     bool _nameBoardActive = true;
     engine::Sprite* _nameBoard = nullptr;  // children of the display tree

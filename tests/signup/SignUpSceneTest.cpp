@@ -411,6 +411,27 @@ TEST_F(SignUpSceneTest, TheNameBoxSitsWhereTheLanguageNeedsIt) {
     }
 }
 
+// Only the package's own art: whatever sheet is missing, both scenes build and skip what they cannot show.
+class StartUpWithoutArtTest : public StartUpTest {
+protected:
+    bool withStandInArt() const override { return false; }
+};
+
+TEST_F(StartUpWithoutArtTest, BothScenesBuildWithTheSheetsThePackageHas) {
+    const bool packageHasArt = engine::FileUtils::getInstance()->isFileExist("sheet_signup.plist");
+    run(LegalScene::scene());
+    ASSERT_NE(runningLayer<LegalScene>(), nullptr);
+    engine::Director::getInstance()->replaceScene(SignUpScene::scene());
+    stepFrames(2);
+    SignUpScene* signUp = runningLayer<SignUpScene>();
+    ASSERT_NE(signUp, nullptr);
+    ASSERT_NE(signUp->getNameBox(), nullptr);
+    EXPECT_NE(signUp->getButton(SignUpScene::kTagOk), nullptr) << "the common sheet has the OK button";
+    EXPECT_EQ(signUp->getButton(SignUpScene::kTagConvert) != nullptr, packageHasArt);
+    engine::Image picture;
+    EXPECT_TRUE(renderPicture("signup_package_art_only", &picture));
+}
+
 // A fresh install from the first scene to the home scene.
 TEST_F(StartUpTest, AFreshInstallAcceptsTheTermsSignsUpAndReachesTheHomeScene) {
     HostRecord::answer("NativeCodeDownload.existsFile", "true");

@@ -21,7 +21,6 @@
 #include "Util/MenuButton.h"
 #include "Util/MessageLayer.h"
 #include "Util/WindowUtility.h"
-#include "bridge/GameApp.h"
 #include "engine/Array.h"
 #include "engine/Director.h"
 #include "engine/GLView.h"
@@ -42,16 +41,11 @@
 #include "network/ServerSettings.h"
 #include "support/HostRecord.h"
 #include "support/JvmTest.h"
+#include "support/LanguageTestApp.h"
 #include "support/TempDirectory.h"
 #include "support/TestHttpsServer.h"
 
 namespace signuptest {
-
-// The application object of the chosen language, as the launch makes it.
-class StartUpTestApp : public GameApp {
-public:
-    explicit StartUpTestApp(bool japanese) { _appJapanese = japanese; }
-};
 
 class StartUpTest : public testsupport::JvmTest {
 protected:
@@ -79,7 +73,9 @@ protected:
         engine::FileUtils* files = engine::FileUtils::getInstance();
         files->setWritablePath(_folder + "/writable");
         files->setPackagePath(REPO_SOURCE_DIR "/Resources");
-        files->setSearchPaths({"images", "images/common", "images/common/hd", "images/common/hd/atlas", art});
+        std::vector<std::string> searchPaths = {"images", "images/common", "images/common/hd", "images/common/hd/atlas"};
+        if (withStandInArt()) searchPaths.push_back(art);
+        files->setSearchPaths(searchPaths);
         files->purgeCachedEntries();
         ASSERT_TRUE(engine::SpriteFrameCache::getInstance()->addSpriteFramesWithFile("sheet_common.plist"));
 
@@ -116,9 +112,12 @@ protected:
         JvmTest::TearDown();
     }
 
+    // Whether the stand-in sheets fill in what the package lacks.
+    virtual bool withStandInArt() const { return true; }
+
     void useLanguage(bool japanese) {
         app.reset();
-        app = std::make_unique<StartUpTestApp>(japanese);
+        app = std::make_unique<testsupport::LanguageTestApp>(japanese);
     }
 
     // Runs the scene as the first one, and its first frame.
@@ -222,7 +221,7 @@ protected:
     static std::string text(int messageId) { return Language::lan(messageId); }
 
     std::unique_ptr<test_support::TestHttpsServer> httpsServer;
-    std::unique_ptr<StartUpTestApp> app;
+    std::unique_ptr<testsupport::LanguageTestApp> app;
 
 private:
     static void resetEngine() {
