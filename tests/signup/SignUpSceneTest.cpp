@@ -110,6 +110,7 @@ TEST_F(SignUpSceneTest, TheNameBoardShowsFirstAndTheRestoreBoardSlidesIn) {
     EXPECT_EQ(PNRecordIO::maxRecord("box_add_1"), 1);
     EXPECT_EQ(PNRecordIO::maxRecord("waterbox_add_2"), 0);
     expectUsable(true);
+    type(signUp->getNameBox(), "Umi");
     engine::Image picture;
     ASSERT_TRUE(renderPicture("signup_name_board", &picture));
     const engine::Vec2 nameCentre = signUp->getNameBoard()->getPosition();
