@@ -150,7 +150,7 @@ TEST_F(SignUpSceneTest, ASignUpStoresTheAccountAndFadesToTheHomeScene) {
     PNRecordIO::write("history_latest_id", 12);
     type(signUp->getNameBox(), "Umi");
     answer("sign_up", playerAnswer(kAccount + R"(,"s_code":"fresh-secret")"));
-    tapButton(SignUpScene::kTagOk);
+    pressOn(signUp->getButton(SignUpScene::kTagOk));
     EXPECT_TRUE(signUp->getNetworkLayer()->runningIndicator());
     ASSERT_TRUE(reachedHome());
 

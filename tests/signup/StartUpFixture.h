@@ -153,12 +153,17 @@ protected:
 
     static engine::TouchDispatcher* touches() { return engine::Director::getInstance()->getTouchDispatcher(); }
 
-    // A tap at the centre of a node as it is drawn, in world coordinates.
-    void tapOn(const engine::Node* node) {
+    // A tap at the centre of a node as it is drawn, in world coordinates; a click is handled before it returns.
+    static void pressOn(const engine::Node* node) {
         ASSERT_NE(node, nullptr);
         const engine::Size size = node->getContentSize();
         const engine::Vec2 centre = node->convertToWorldSpace(engine::Vec2(size.width / 2, size.height / 2));
         touches()->tap(centre.x, centre.y);
+    }
+
+    // The same, and a frame.
+    void tapOn(const engine::Node* node) {
+        pressOn(node);
         stepFrames(1);
     }
 

@@ -217,7 +217,7 @@ TEST_F(TermsSceneTest, FailuresOfTheOnlineCheckExplainAndStay) {
         httpsServer->clear();
         answer("check_online", c.body);
         HostRecord::reset();
-        tapOn(button(LegalScene::kTagAccept));
+        pressOn(button(LegalScene::kTagAccept));
         EXPECT_TRUE(terms->getNetworkLayer()->runningIndicator());
         ASSERT_TRUE(stepUntil([&] { return !shownMessages(terms->getMessageLayer()).empty(); }));
         EXPECT_EQ(shownMessages(terms->getMessageLayer()), std::vector<std::string>{boardText(c.shown)});
