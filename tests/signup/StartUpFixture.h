@@ -21,6 +21,7 @@
 #include "Util/MenuButton.h"
 #include "Util/MessageLayer.h"
 #include "Util/WindowUtility.h"
+#include "bridge/LaunchLayout.h"
 #include "engine/Array.h"
 #include "engine/Director.h"
 #include "engine/GLView.h"
@@ -73,7 +74,8 @@ protected:
         engine::FileUtils* files = engine::FileUtils::getInstance();
         files->setWritablePath(_folder + "/writable");
         files->setPackagePath(REPO_SOURCE_DIR "/Resources");
-        std::vector<std::string> searchPaths = {"images", "images/common", "images/common/hd", "images/common/hd/atlas"};
+        // The launch's own paths for English texts and HD art.
+        std::vector<std::string> searchPaths = LaunchLayout::searchPathsFor(false, true);
         if (withStandInArt()) searchPaths.push_back(art);
         files->setSearchPaths(searchPaths);
         files->purgeCachedEntries();
