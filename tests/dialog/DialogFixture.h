@@ -27,6 +27,7 @@
 #include "model/GameCore.h"
 #include "support/HostRecord.h"
 #include "support/JvmTest.h"
+#include "support/LanguageTestApp.h"
 
 namespace dialog_test {
 
@@ -48,11 +49,7 @@ private:
     std::string _name;
 };
 
-// An application object of the chosen language, as the launch makes it.
-class DialogTestApp : public GameApp {
-public:
-    explicit DialogTestApp(bool japanese) { _appJapanese = japanese; }
-};
+using DialogTestApp = testsupport::LanguageTestApp;
 
 class DialogTest : public testsupport::JvmTest {
 protected:
