@@ -227,6 +227,11 @@ std::vector<DeepCase> deepCases() {
     for (std::uint32_t i = 1; i <= 150; ++i) shared.push_back({i + 1});
     cases.push_back({"BinarySharedDeepTail", binaryList(shared, 1), 0});
     cases.push_back({"BinaryOverlappingObjects", overlappingBinaryList(), 0});
+    // libplist reads offsets and references wider than eight bytes; the scan does not follow them.
+    cases.push_back({"BinaryOneByteWidths", nestedBinaryList(5, 1), 5});
+    cases.push_back({"BinaryEightByteWidths", nestedBinaryList(5, 8), 5});
+    cases.push_back({"BinaryNineByteWidths", nestedBinaryList(5, 9), 0});
+    cases.push_back({"DeepBinaryNineByteWidths", nestedBinaryList(20000, 9), 0});
     return cases;
 }
 

@@ -21,10 +21,10 @@ inline std::string nestedXmlList(int levels, const std::string& opening = "<arra
 
 // A binary list of arrays given by the references of each (object 0 is the
 // top); `strings` string objects "deep" follow them. Offsets and references
-// take 4 bytes.
-inline std::string binaryList(const std::vector<std::vector<std::uint32_t>>& arrays, int strings) {
-    auto append = [](std::string* out, std::uint64_t value, int width) {
-        for (int i = width - 1; i >= 0; --i) out->push_back(static_cast<char>((value >> (8 * i)) & 0xFF));
+// take `width` bytes (more than 8 are padded with zeros in front).
+inline std::string binaryList(const std::vector<std::vector<std::uint32_t>>& arrays, int strings, int width = 4) {
+    auto append = [](std::string* out, std::uint64_t value, int bytes) {
+        for (int i = bytes - 1; i >= 0; --i) out->push_back(i < 8 ? static_cast<char>((value >> (8 * i)) & 0xFF) : 0);
     };
     std::string out = "bplist00";
     std::vector<std::uint64_t> offsets;
@@ -33,17 +33,17 @@ inline std::string binaryList(const std::vector<std::vector<std::uint32_t>>& arr
         out.push_back(static_cast<char>(0xAF));  // an array with its length in the next integer
         out.push_back(static_cast<char>(0x12));
         append(&out, references.size(), 4);
-        for (std::uint32_t reference : references) append(&out, reference, 4);
+        for (std::uint32_t reference : references) append(&out, reference, width);
     }
     for (int i = 0; i < strings; ++i) {
         offsets.push_back(out.size());
         out += "\x54" "deep";
     }
     const std::uint64_t table = out.size();
-    for (std::uint64_t offset : offsets) append(&out, offset, 4);
+    for (std::uint64_t offset : offsets) append(&out, offset, width);
     out += std::string(6, '\0');
-    out.push_back(4);  // offset width
-    out.push_back(4);  // reference width
+    out.push_back(static_cast<char>(width));  // offset width
+    out.push_back(static_cast<char>(width));  // reference width
     append(&out, offsets.size(), 8);
     append(&out, 0, 8);  // the top object
     append(&out, table, 8);
@@ -51,10 +51,10 @@ inline std::string binaryList(const std::vector<std::vector<std::uint32_t>>& arr
 }
 
 // `levels` arrays one inside the other around a string at depth `levels`.
-inline std::string nestedBinaryList(int levels) {
+inline std::string nestedBinaryList(int levels, int width = 4) {
     std::vector<std::vector<std::uint32_t>> arrays;
     for (int i = 0; i < levels; ++i) arrays.push_back({static_cast<std::uint32_t>(i + 1)});
-    return binaryList(arrays, 1);
+    return binaryList(arrays, 1, width);
 }
 
 }  // namespace testsupport

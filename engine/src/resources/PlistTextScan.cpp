@@ -30,7 +30,8 @@ struct Bytes {
 
 // --- The binary form
 
-// What the trailer says; objects lie between the magic and the trailer.
+// What the trailer says. Objects are looked for anywhere after the magic, as
+// far as the parser might read them.
 struct BinaryLayout {
     std::size_t trailer = 0;
     std::size_t offsetWidth = 0;
@@ -44,7 +45,7 @@ struct BinaryLayout {
         std::uint64_t offset = 0;
         if (index >= objects ||
             !bytes.readUnsigned(static_cast<std::size_t>(table + index * offsetWidth), offsetWidth, &offset) ||
-            offset < kBinaryMagicSize || offset >= trailer) {
+            offset < kBinaryMagicSize || offset >= bytes.size) {
             return false;
         }
         *out = static_cast<std::size_t>(offset);
@@ -52,7 +53,9 @@ struct BinaryLayout {
     }
 };
 
-// False when the trailer cannot be right; the parser refuses such a list.
+// False when the trailer cannot be right. Offsets and references wider than
+// eight bytes are taken as false too: libplist reads them, but no writer makes
+// them and the scan could not follow them.
 bool readLayout(const Bytes& bytes, BinaryLayout* layout) {
     if (bytes.size < kBinaryMagicSize + kTrailerSize) return false;
     layout->trailer = bytes.size - kTrailerSize;
@@ -63,7 +66,8 @@ bool readLayout(const Bytes& bytes, BinaryLayout* layout) {
         !bytes.readUnsigned(layout->trailer + 24, 8, &layout->table)) {
         return false;
     }
-    return layout->offsetWidth != 0 && layout->offsetWidth <= 8 && layout->table <= layout->trailer &&
+    return layout->offsetWidth != 0 && layout->offsetWidth <= 8 && layout->referenceWidth != 0 &&
+           layout->referenceWidth <= 8 && layout->table <= layout->trailer &&
            layout->objects <= (layout->trailer - layout->table) / layout->offsetWidth;
 }
 
@@ -117,7 +121,6 @@ public:
     BinaryDepth(const Bytes& bytes, const BinaryLayout& layout) : _bytes(bytes), _layout(layout) {}
 
     bool tooDeep() {
-        if (_layout.referenceWidth == 0 || _layout.referenceWidth > 8) return false;
         if (visit(_layout.top) == Visit::Refused) return true;
         while (!_path.empty()) {
             Frame& frame = _path.back();
@@ -177,8 +180,8 @@ private:
         }
         std::uint64_t count = 0;
         std::size_t start = 0;
-        if (!objectLength(_bytes, offset, &count, &start) || start > _layout.trailer) return Visit::Measured;
-        const std::uint64_t fit = (_layout.trailer - start) / _layout.referenceWidth;
+        if (!objectLength(_bytes, offset, &count, &start) || start > _bytes.size) return Visit::Measured;
+        const std::uint64_t fit = (_bytes.size - start) / _layout.referenceWidth;
         // A dictionary lists its keys, then its values.
         if (count > fit || (kind == 0xD0 && count > fit / 2)) return Visit::Measured;
         if (kind == 0xD0) count *= 2;
@@ -203,7 +206,7 @@ private:
 
 bool binaryRefused(const Bytes& bytes) {
     BinaryLayout layout;
-    if (!readLayout(bytes, &layout)) return false;
+    if (!readLayout(bytes, &layout)) return true;
     return binaryHoldsNul(bytes, layout) || BinaryDepth(bytes, layout).tooDeep();
 }
 

@@ -13,7 +13,9 @@ constexpr int kMaxPropertyListDepth = 128;
 //   its getters);
 // - a value lies deeper than kMaxPropertyListDepth (libplist builds the whole
 //   tree first and parses and frees it recursively, so deep nesting overflows
-//   the stack; its binary parser also slows with the square of the depth).
+//   the stack; its binary parser also slows with the square of the depth);
+// - a binary list's trailer is unusable, or its objects overlap (no writer
+//   makes either, and the scan could not follow them in linear time).
 // One pass over the bytes, in time linear in their number. Malformed
 // structure is left for the parser to refuse.
 bool propertyListRefusedBeforeParsing(const std::string& contents);
