@@ -89,9 +89,6 @@ PlistValue fromNode(plist_t node, int depth) {
     }
 }
 
-// libplist takes texts as C strings, which would end at a NUL character.
-bool holdsNul(const std::string& text) { return text.find('\0') != std::string::npos; }
-
 // `cut` is set when a text or key holds a NUL: XML has no way to write one.
 plist_t toNode(const PlistValue& value, int depth, bool* cut) {
     if (depth > kMaxPropertyListDepth) return nullptr;
@@ -100,7 +97,7 @@ plist_t toNode(const PlistValue& value, int depth, bool* cut) {
         case PlistValue::Type::Integer: return plist_new_uint(static_cast<std::uint64_t>(value.asInt64()));
         case PlistValue::Type::Real: return plist_new_real(value.asDouble());
         case PlistValue::Type::String:
-            if (holdsNul(value.asString())) {
+            if (!propertyListCanHoldText(value.asString())) {
                 *cut = true;
                 return nullptr;
             }
@@ -116,7 +113,7 @@ plist_t toNode(const PlistValue& value, int depth, bool* cut) {
         case PlistValue::Type::Dictionary: {
             plist_t dictionary = plist_new_dict();
             for (const auto& entry : value.asDictionary()) {
-                if (holdsNul(entry.first)) {
+                if (!propertyListCanHoldText(entry.first)) {
                     *cut = true;
                     continue;
                 }
@@ -130,6 +127,9 @@ plist_t toNode(const PlistValue& value, int depth, bool* cut) {
 }
 
 }  // namespace
+
+// libplist takes texts as C strings, which would end at the NUL.
+bool propertyListCanHoldText(const std::string& text) { return text.find('\0') == std::string::npos; }
 
 bool parsePropertyList(const std::string& contents, PlistValue* out) {
     *out = PlistValue();

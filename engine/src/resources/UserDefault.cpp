@@ -21,8 +21,6 @@ std::unique_ptr<UserDefault>& instanceSlot() {
     return instance;
 }
 
-bool holdsNul(const std::string& text) { return text.find('\0') != std::string::npos; }
-
 bool pathExists(const std::string& path) {
     struct stat info;
     return ::stat(path.c_str(), &info) == 0;
@@ -78,7 +76,7 @@ std::string UserDefault::getStringForKey(const std::string& key, const std::stri
 
 bool UserDefault::store(const std::string& key, PlistValue value) {
     // The file cannot hold a NUL character; cutting the text there would store another one.
-    if (holdsNul(key) || (value.isString() && holdsNul(value.asString()))) {
+    if (!propertyListCanHoldText(key) || (value.isString() && !propertyListCanHoldText(value.asString()))) {
         platformLog(LOG_WARN, kTag, "a key or text holding a NUL character is not stored");
         return false;
     }

@@ -12,6 +12,8 @@ namespace engine {
 // False when the text is no property list, or one nested deeper than the
 // reader goes (128 levels below the root); *out is then None.
 bool parsePropertyList(const std::string& contents, PlistValue* out);
+// False for a text or key XML cannot hold: one with a NUL character.
+bool propertyListCanHoldText(const std::string& text);
 // The XML text; empty for a None value, or one with a NUL character in a text
 // or key (XML cannot hold it: the value is refused rather than cut).
 std::string propertyListToXml(const PlistValue& value);
