@@ -186,6 +186,16 @@ std::string overlappingBinaryList() {
     return out;
 }
 
+// `levels` arrays, each holding the next one twice, around a string.
+std::string sharedTwiceBinaryList(int levels) {
+    std::vector<std::vector<std::uint32_t>> arrays;
+    for (int i = 0; i < levels; ++i) {
+        const auto next = static_cast<std::uint32_t>(i + 1);
+        arrays.push_back({next, next});
+    }
+    return testsupport::binaryList(arrays, 1);
+}
+
 struct DeepCase {
     std::string label;
     std::string contents;
@@ -227,6 +237,9 @@ std::vector<DeepCase> deepCases() {
     for (std::uint32_t i = 1; i <= 150; ++i) shared.push_back({i + 1});
     cases.push_back({"BinarySharedDeepTail", binaryList(shared, 1), 0});
     cases.push_back({"BinaryOverlappingObjects", overlappingBinaryList(), 0});
+    // Each array holds the next one twice: libplist copies every share, so n levels expand to 2^n values.
+    cases.push_back({"BinarySharedTwice12Levels", sharedTwiceBinaryList(12), 12});
+    cases.push_back({"BinarySharedTwice40Levels", sharedTwiceBinaryList(40), 0});
     // libplist reads offsets and references wider than eight bytes; the scan does not follow them.
     cases.push_back({"BinaryOneByteWidths", nestedBinaryList(5, 1), 5});
     cases.push_back({"BinaryEightByteWidths", nestedBinaryList(5, 8), 5});

@@ -115,20 +115,22 @@ bool binaryHoldsNul(const Bytes& bytes, const BinaryLayout& layout) {
 // The nesting of the binary form, measured from the top object along the
 // references as the parser follows them, without recursion. Objects may be
 // shared, so the height of each container (the longest chain of values below
-// it) is kept by its offset and measured once.
+// it) and the number of values the parser makes of it (each share counted
+// again, as the parser copies it) are kept by its offset and measured once.
 class BinaryDepth {
 public:
     BinaryDepth(const Bytes& bytes, const BinaryLayout& layout) : _bytes(bytes), _layout(layout) {}
 
-    bool tooDeep() {
+    // True when the list is too deep or expands to too many values.
+    bool refused() {
         if (visit(_layout.top) == Visit::Refused) return true;
         while (!_path.empty()) {
             Frame& frame = _path.back();
             if (frame.next == frame.references) {
-                const unsigned height = frame.height;
-                _heights[frame.offset] = height;
+                const Measure measure{frame.height, frame.values};
+                _measures[frame.offset] = measure;
                 _path.pop_back();
-                if (!_path.empty()) raise(height);
+                if (!_path.empty() && !raise(measure)) return true;
                 continue;
             }
             std::uint64_t index = 0;
@@ -137,7 +139,7 @@ public:
             ++frame.next;
             const Visit result = visit(index);
             if (result == Visit::Refused) return true;
-            if (result == Visit::Measured) raise(_measured);
+            if (result == Visit::Measured && !raise(_measured)) return true;
         }
         return false;
     }
@@ -146,17 +148,27 @@ private:
     enum class Visit { Measured, Entered, Refused };
     static constexpr unsigned kMeasuring = ~0u;
 
+    struct Measure {
+        unsigned height;
+        std::uint64_t values;
+    };
+
     struct Frame {
         std::size_t offset;
         std::size_t start;
         std::uint64_t references;
         std::uint64_t next;
         unsigned height;
+        std::uint64_t values;
     };
 
-    void raise(unsigned childHeight) {
+    // Adds a measured child to the container being read; false once the
+    // container expands to more values than any list may hold.
+    bool raise(const Measure& child) {
         Frame& parent = _path.back();
-        parent.height = std::max(parent.height, childHeight + 1);
+        parent.height = std::max(parent.height, child.height + 1);
+        parent.values += child.values;
+        return parent.values <= kMaxPropertyListValues;
     }
 
     // The object lies at depth _path.size(). Leaves, containers measured
@@ -164,19 +176,19 @@ private:
     // _measured); a new container is entered.
     Visit visit(std::uint64_t index) {
         const std::size_t depth = _path.size();
-        _measured = 0;
+        _measured = Measure{0, 1};
         std::size_t offset = 0;
         if (!_layout.offsetOf(_bytes, index, &offset)) return Visit::Measured;
         const unsigned kind = _bytes.data[offset] & 0xF0;
         if (kind != 0xA0 && kind != 0xC0 && kind != 0xD0) return Visit::Measured;
 
-        const auto known = _heights.find(offset);
-        if (known != _heights.end()) {
+        const auto known = _measures.find(offset);
+        if (known != _measures.end()) {
             // A container inside itself never ends.
-            if (known->second == kMeasuring) return Visit::Refused;
+            if (known->second.height == kMeasuring) return Visit::Refused;
             _measured = known->second;
-            return depth + _measured > static_cast<std::size_t>(kMaxPropertyListDepth) ? Visit::Refused
-                                                                                        : Visit::Measured;
+            return depth + _measured.height > static_cast<std::size_t>(kMaxPropertyListDepth) ? Visit::Refused
+                                                                                               : Visit::Measured;
         }
         std::uint64_t count = 0;
         std::size_t start = 0;
@@ -191,23 +203,23 @@ private:
         // they overlap, and following them all would take quadratic time.
         if (count > _referencesLeft) return Visit::Refused;
         _referencesLeft -= count;
-        _heights[offset] = kMeasuring;
-        _path.push_back(Frame{offset, start, count, 0, 0});
+        _measures[offset] = Measure{kMeasuring, 0};
+        _path.push_back(Frame{offset, start, count, 0, 0, 1});
         return Visit::Entered;
     }
 
     const Bytes& _bytes;
     const BinaryLayout& _layout;
-    std::unordered_map<std::size_t, unsigned> _heights;
+    std::unordered_map<std::size_t, Measure> _measures;
     std::vector<Frame> _path;
     std::uint64_t _referencesLeft = _bytes.size;
-    unsigned _measured = 0;
+    Measure _measured{0, 1};
 };
 
 bool binaryRefused(const Bytes& bytes) {
     BinaryLayout layout;
     if (!readLayout(bytes, &layout)) return true;
-    return binaryHoldsNul(bytes, layout) || BinaryDepth(bytes, layout).tooDeep();
+    return binaryHoldsNul(bytes, layout) || BinaryDepth(bytes, layout).refused();
 }
 
 // --- The XML form
