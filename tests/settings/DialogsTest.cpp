@@ -83,6 +83,11 @@ TEST_F(SettingDialogsTest, RenameShowsTheCurrentNameAtEveryOpening) {
     ReNameLayer* dialog = ReNameLayer::create(&owner);
     scene->addChild(dialog);
     EXPECT_FALSE(dialog->isVisible());
+    // Behind the board, the window dimmed.
+    auto* dimmer = dynamic_cast<engine::Sprite*>(dialog->getChildren()->objectAtIndex(0));
+    ASSERT_NE(dimmer, nullptr);
+    EXPECT_EQ(dimmer->getOpacity(), 204);
+    EXPECT_EQ(dimmer->getContentSize(), engine::Size(kWidth, kHeight));
     dialog->open();
     EXPECT_EQ(std::string(dialog->getEditBox()->getText()), "Umi");
     EXPECT_FALSE(dialog->getEditBox()->isTouchEnabled()) << "the box waits for the board to open";
