@@ -88,8 +88,7 @@ void ReNameLayer::open() {
 }
 
 void ReNameLayer::selector_opened() {
-    menuButtonUnlock();
-    menuButtonRefreshFixBoundingBox();
+    SettingDialog::finishOpening(this);
     _editBox->setPosition(_editBox->getPosition());
     _editBox->setTouchEnabled(true);
 }
@@ -134,12 +133,8 @@ void ReNameLayer::_hide() {
     // Ending the edit first: its end would unlock the buttons again.
     if (_editBox->isEditing()) _editBox->closeKeyboard();
     _releaseFocus();
-    _board->stopAllActions();
-    menuButtonLock();
     _editBox->setTouchEnabled(false);
-    if (!isVisible()) return;
-    setVisible(false);
-    if (_delegate) _delegate->delegate_closedReNameLayer();
+    if (SettingDialog::hide(this, _board) && _delegate) _delegate->delegate_closedReNameLayer();
 }
 
 void ReNameLayer::_releaseFocus() {

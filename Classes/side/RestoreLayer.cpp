@@ -81,17 +81,10 @@ engine::LabelTTF* RestoreLayer::_addCode(const std::string& value, float y, int 
 
 void RestoreLayer::open() { SettingDialog::runOpening(this, _board, callfunc_sel(RestoreLayer::selector_opened)); }
 
-void RestoreLayer::selector_opened() {
-    menuButtonUnlock();
-    menuButtonRefreshFixBoundingBox();
-}
+void RestoreLayer::selector_opened() { SettingDialog::finishOpening(this); }
 
 void RestoreLayer::close() {
-    _board->stopAllActions();
-    menuButtonLock();
-    if (!isVisible()) return;
-    setVisible(false);
-    if (_delegate) _delegate->delegate_closedRestorLayer();
+    if (SettingDialog::hide(this, _board) && _delegate) _delegate->delegate_closedRestorLayer();
 }
 
 void RestoreLayer::delegateClickedMenuButton(engine::Sprite* button) {

@@ -39,4 +39,17 @@ void runOpening(engine::Node* dialog, engine::Node* board, engine::SEL_CallFunc 
                                               engine::CallFunc::create(dialog, opened)));
 }
 
+void finishOpening(MasterLayer* dialog) {
+    dialog->menuButtonUnlock();
+    dialog->menuButtonRefreshFixBoundingBox();
+}
+
+bool hide(MasterLayer* dialog, engine::Node* board) {
+    board->stopAllActions();
+    dialog->menuButtonLock();
+    if (!dialog->isVisible()) return false;
+    dialog->setVisible(false);
+    return true;
+}
+
 }  // namespace SettingDialog

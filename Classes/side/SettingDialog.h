@@ -27,5 +27,11 @@ MenuButton* addButton(MasterLayer* dialog, MenuButtonDelegate* delegate, engine:
 // Shows the dialog with its board grown from nothing in 0.1 s, then calls
 // `opened` on the dialog.
 void runOpening(engine::Node* dialog, engine::Node* board, engine::SEL_CallFunc opened);
+// The end of the opening: the buttons take touches where they now lie.
+void finishOpening(MasterLayer* dialog);
+
+// Locks the buttons and hides the dialog, stopping an opening under way;
+// false when it was hidden already, so that its owner is told only once.
+bool hide(MasterLayer* dialog, engine::Node* board);
 
 }  // namespace SettingDialog

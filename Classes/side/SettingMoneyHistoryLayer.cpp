@@ -107,17 +107,10 @@ void SettingMoneyHistoryLayer::open() {
     SettingDialog::runOpening(this, _board, callfunc_sel(SettingMoneyHistoryLayer::selector_opened));
 }
 
-void SettingMoneyHistoryLayer::selector_opened() {
-    menuButtonUnlock();
-    menuButtonRefreshFixBoundingBox();
-}
+void SettingMoneyHistoryLayer::selector_opened() { SettingDialog::finishOpening(this); }
 
 void SettingMoneyHistoryLayer::close() {
-    _board->stopAllActions();
-    menuButtonLock();
-    if (!isVisible()) return;
-    setVisible(false);
-    if (_delegate) _delegate->delegate_closedSettingMoneyHistoryLayer();
+    if (SettingDialog::hide(this, _board) && _delegate) _delegate->delegate_closedSettingMoneyHistoryLayer();
 }
 
 void SettingMoneyHistoryLayer::delegateClickedMenuButton(engine::Sprite* button) {

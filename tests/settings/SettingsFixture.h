@@ -30,6 +30,7 @@
 #include "engine/resources/UserDefault.h"
 #include "model/GameCore.h"
 #include "server/ServerFixture.h"
+#include "support/DesignWindow.h"
 #include "support/QuietGameScene.h"
 
 namespace settings_test {
@@ -60,14 +61,10 @@ protected:
     void SetUp() override {
         ServerTest::SetUp();
         if (IsSkipped() || HasFatalFailure()) return;
-        resetEngine();
+        testsupport::resetEngineForScreens();
+        testsupport::showDesignWindow("settings tests", kWidth, kHeight);
         engine::Director* director = engine::Director::getInstance();
-        engine::GLView* view = engine::GLView::create("settings tests");
-        view->setFrameSize(kWidth, kHeight);
-        view->setDesignResolutionSize(kWidth, kHeight, engine::ResolutionPolicy::SHOW_ALL);
-        director->setOpenGLView(view);
         director->setProjection(engine::Projection::_2D);
-        WindowUtility::calculateDisplayScale(kWidth, kHeight);
 
         engine::UserDefault::destroyInstance();
         writeSettingsArt(art.path());
@@ -87,7 +84,7 @@ protected:
 
     void TearDown() override {
         if (GameCore::existingGameCore()) GameCore::sharedGameCore()->setDelegate(nullptr);
-        resetEngine();
+        testsupport::resetEngineForScreens();
         engine::UserDefault::destroyInstance();
         engine::FileUtils::destroyInstance();
         WindowUtility::calculateDisplayScale(960.f, 640.f);
@@ -136,14 +133,6 @@ protected:
     draw_test::TempDir writable;
     engine::Scene* scene = nullptr;
     MessageScene messages{log};
-
-private:
-    static void resetEngine() {
-        engine::Director::getInstance()->resetForTests();
-        engine::SpriteFrameCache::destroyInstance();
-        engine::TextureCache::destroyInstance();
-        engine::ShaderCache::getInstance()->resetForTests();
-    }
 };
 
 }  // namespace settings_test
