@@ -193,6 +193,8 @@ void SettingLayer::_switchSoundButton() {
 
 void SettingLayer::open() {
     _open = false;
+    // A slide still under way would end on the new board.
+    stopAllActions();
     destoryLayer();
     generateLayer();
     setVisible(true);

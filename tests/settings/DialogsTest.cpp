@@ -259,19 +259,27 @@ TEST_F(SettingDialogsTest, TransferCodeShowsTheCodesHeldWhenMadeAndCopiesThem) {
     Player* player = GameCore::sharedGameCore()->getPlayer();
     player->setFriendCode("AB12CD34");
     player->setExtendCode("pw9Z8y7X");
+    // Everything the process prints while the codes are shown and copied.
+    const std::size_t jvmMark = testsupport::EmbeddedJvm::outputSize();
+    testing::internal::CaptureStdout();
+    testing::internal::CaptureStderr();
     RestoreLayer* dialog = RestoreLayer::create(&owner);
     scene->addChild(dialog);
     player->setFriendCode("ZZZZZZZZ");
     player->setExtendCode("zzzzzzzz");
     dialog->open();
     finishOpening();
+    tapOn(buttonOf(dialog->getBoard(), RestoreLayer::kCopyUserCodeTag));
+    tapOn(buttonOf(dialog->getBoard(), RestoreLayer::kCopyPasswordTag));
+    const std::string printed = testing::internal::GetCapturedStdout() + testing::internal::GetCapturedStderr() +
+                                testsupport::EmbeddedJvm::output().substr(jvmMark);
+    EXPECT_EQ(printed.find("pw9Z8y7X"), std::string::npos) << "the password is never logged";
+    EXPECT_EQ(printed.find("AB12CD34"), std::string::npos);
+
     EXPECT_EQ(dialog->getUserCodeLabel()->getString(), "AB12CD34");
     EXPECT_EQ(dialog->getPasswordLabel()->getString(), "pw9Z8y7X");
     EXPECT_EQ(dialog->getCloseButton()->getTouchPriority(), -300);
     savePicture("transfer_code_dialog");
-
-    tapOn(buttonOf(dialog->getBoard(), RestoreLayer::kCopyUserCodeTag));
-    tapOn(buttonOf(dialog->getBoard(), RestoreLayer::kCopyPasswordTag));
     EXPECT_EQ(log, CallLog({"message:" + text(13), "message:" + text(14)}));
     const auto copies = hostCalls("NativeCodeLauncher.copyClipBoard");
     ASSERT_EQ(copies.size(), 2u);

@@ -354,6 +354,18 @@ TEST_F(SettingScreenTest, EachOpeningMakesItsDialogsAnew) {
     EXPECT_EQ(screen->getRestoreLayer()->getUserCodeLabel()->getString(), "QR34ST56");
 }
 
+TEST_F(SettingScreenTest, OpenedAgainDuringTheClosingSlideItEndsOpen) {
+    openScreen();
+    tapButton(SettingLayer::kCloseTag);
+    stepFrames(6);
+    screen->open();
+    slide();
+    EXPECT_EQ(log, CallLog({"willCloseSetting", "openedSetting"}));
+    EXPECT_TRUE(screen->getOpen());
+    EXPECT_TRUE(screen->isVisible());
+    EXPECT_NE(screen->getBoard(), nullptr);
+}
+
 TEST_F(SettingScreenTest, AnyOtherTagClosesTheScreen) {
     openScreen();
     MenuButton* stray = MenuButton::createWithSpriteFrameName("btn_review.png", screen);
