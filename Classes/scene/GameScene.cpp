@@ -192,9 +192,7 @@ void GameScene::touchCancelled(const engine::Vec2&) {}
 
 // Food and cleaning ----------------------------------------------------------
 
-void GameScene::delegate_clickedFoodButton() {
-    if (!_windowMode) return;
-    _windowMode->foodMode();
+void GameScene::_hideHeadsUpLayers() {
     if (_menuLayer) _menuLayer->lock();
     if (_statusLayer) _statusLayer->lock();
     if (_waterBoxLayer) _waterBoxLayer->lock();
@@ -202,6 +200,12 @@ void GameScene::delegate_clickedFoodButton() {
     if (_statusLayer) _statusLayer->hidden();
     if (_waterBoxLayer) _waterBoxLayer->hidden();
     if (_menuLayer) _menuLayer->closeNoAnimation();
+}
+
+void GameScene::delegate_clickedFoodButton() {
+    if (!_windowMode) return;
+    _windowMode->foodMode();
+    _hideHeadsUpLayers();
     if (_waterLayer) {
         _waterLayer->foodModeStartAutoAdjust();
         _waterLayer->startFoodMode();
@@ -211,13 +215,7 @@ void GameScene::delegate_clickedFoodButton() {
 void GameScene::delegate_clickedCleaningButton() {
     if (!_windowMode) return;
     _windowMode->cleaningMode();
-    if (_menuLayer) _menuLayer->lock();
-    if (_statusLayer) _statusLayer->lock();
-    if (_waterBoxLayer) _waterBoxLayer->lock();
-    if (_menuLayer) _menuLayer->hidden();
-    if (_statusLayer) _statusLayer->hidden();
-    if (_waterBoxLayer) _waterBoxLayer->hidden();
-    if (_menuLayer) _menuLayer->closeNoAnimation();
+    _hideHeadsUpLayers();
     if (_waterLayer) _waterLayer->startCleaningMode();
 }
 

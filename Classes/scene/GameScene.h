@@ -215,6 +215,8 @@ protected:
     void _openStorePage(engine::Ref* sender);
     // The cover has faded out: it goes and the back key comes back.
     void _finishedSwitchWaterBoxFadeOutBlackSprite(engine::Node* cover);
+    // Food or cleaning mode begins: the menu board, status bar and switcher are locked and hidden.
+    void _hideHeadsUpLayers();
     // Food or cleaning mode has ended: heads-up layers back.
     void _showHeadsUpLayers();
 

@@ -20,7 +20,6 @@
 #include "engine/GLView.h"
 #include "engine/Random.h"
 #include "engine/Scene.h"
-#include "engine/draw/LabelTTF.h"
 #include "engine/input/TouchDispatcher.h"
 #include "engine/network/HttpClient.h"
 #include "engine/resources/FileUtils.h"
@@ -40,12 +39,11 @@
 #include "support/HostRecord.h"
 #include "support/JsonAnswer.h"
 #include "support/JvmTest.h"
+#include "support/MessageBoards.h"
 #include "support/TempDirectory.h"
 #include "support/TestHttpsServer.h"
 
 namespace hometest {
-
-typedef std::vector<std::string> TextList;
 
 inline std::string fixtureText(const std::string& name) {
     std::ifstream file(std::string(TEST_SOURCE_DIR) + "/home/fixtures/" + name);
@@ -53,15 +51,6 @@ inline std::string fixtureText(const std::string& name) {
     text << file.rdbuf();
     EXPECT_FALSE(text.str().empty()) << name;
     return text.str();
-}
-
-// Every text of a board's labels, in child order, joined by "|".
-inline std::string boardText(engine::Node* board) {
-    std::string text;
-    for (engine::Ref* child : *board->getChildren()) {
-        if (auto* label = dynamic_cast<engine::LabelTTF*>(child)) text += (text.empty() ? "" : "|") + label->getString();
-    }
-    return text;
 }
 
 class HomeTest : public testsupport::JvmTest {
@@ -175,24 +164,8 @@ protected:
         return count;
     }
 
-    // The text of each open message board, oldest first.
-    static TextList boards(MessageLayer* layer) {
-        TextList texts;
-        for (engine::Ref* board : *layer->getMessageBoards()) texts.push_back(boardText(static_cast<engine::Node*>(board)));
-        return texts;
-    }
-
     // Presses OK on the newest message board.
-    static void pressOk(MessageLayer* layer) {
-        engine::Array* open = layer->getMessageBoards();
-        ASSERT_GT(open->count(), 0u);
-        auto* board = static_cast<engine::Node*>(open->objectAtIndex(open->count() - 1));
-        engine::Node* ok = board->getChildByTag(0);
-        ASSERT_NE(ok, nullptr);
-        const engine::Size size = ok->getContentSize();
-        const engine::Vec2 centre = ok->convertToWorldSpace(engine::Vec2(size.width / 2, size.height / 2));
-        touches()->tap(centre.x, centre.y);
-    }
+    static void pressOk(MessageLayer* layer) { ASSERT_TRUE(testsupport::tapNewestOk(layer)); }
 
     std::string writable;
     std::unique_ptr<test_support::TestHttpsServer> httpsServer;

@@ -19,7 +19,6 @@
 #include "Util/MessageLayer.h"
 #include "Util/PNRecordIO.h"
 #include "bridge/NativeCodeKeychain.h"
-#include "engine/draw/LabelTTF.h"
 #include "engine/input/TouchDispatcher.h"
 #include "engine/network/HttpClient.h"
 #include "launch/LaunchFixture.h"
@@ -28,6 +27,7 @@
 #include "network/ServerSettings.h"
 #include "scene/SelfGameScene.h"
 #include "scene/SignInScene.h"
+#include "support/MessageBoards.h"
 #include "support/TestHttpsServer.h"
 
 extern "C" {
@@ -126,21 +126,10 @@ protected:
         return stepUntil([&] { return count(page) >= n; });
     }
 
-    // Every text of each open message board of the sign-in scene, oldest first.
+    // The text of each open message board of the sign-in scene, oldest first.
     TextList boards() {
-        TextList texts;
         SignInScene* scene = signInScene();
-        if (!scene) return texts;
-        for (engine::Ref* board : *scene->getMessageLayer()->getMessageBoards()) {
-            std::string text;
-            for (engine::Ref* child : *static_cast<engine::Node*>(board)->getChildren()) {
-                if (auto* label = dynamic_cast<engine::LabelTTF*>(child)) {
-                    text += (text.empty() ? "" : "|") + label->getString();
-                }
-            }
-            texts.push_back(text);
-        }
-        return texts;
+        return testsupport::boardTexts(scene ? scene->getMessageLayer() : nullptr);
     }
 
     // Presses OK on the newest board, once its opening has played.
@@ -148,14 +137,7 @@ protected:
         seconds(0.5f);
         SignInScene* scene = signInScene();
         ASSERT_NE(scene, nullptr);
-        engine::Array* open = scene->getMessageLayer()->getMessageBoards();
-        ASSERT_GT(open->count(), 0u);
-        auto* board = static_cast<engine::Node*>(open->objectAtIndex(open->count() - 1));
-        engine::Node* ok = board->getChildByTag(0);
-        ASSERT_NE(ok, nullptr);
-        const engine::Size size = ok->getContentSize();
-        const engine::Vec2 centre = ok->convertToWorldSpace(engine::Vec2(size.width / 2, size.height / 2));
-        director()->getTouchDispatcher()->tap(centre.x, centre.y);
+        ASSERT_TRUE(testsupport::tapNewestOk(scene->getMessageLayer()));
     }
 
     // The app goes to the background and comes back.

@@ -90,12 +90,7 @@ TEST_F(SignInTest, AHeldSignInWaitsForTheForeground) {
     // Maintenance reached at home.
     homeScene()->delegate_maintenance("closed");
     seconds(0.5f);
-    auto* messages = homeScene()->getMessageLayer();
-    engine::Node* board = static_cast<engine::Node*>(messages->getMessageBoards()->objectAtIndex(0));
-    engine::Node* ok = board->getChildByTag(0);
-    const engine::Size size = ok->getContentSize();
-    const engine::Vec2 centre = ok->convertToWorldSpace(engine::Vec2(size.width / 2, size.height / 2));
-    director()->getTouchDispatcher()->tap(centre.x, centre.y);
+    ASSERT_TRUE(testsupport::tapNewestOk(homeScene()->getMessageLayer()));
     ASSERT_TRUE(stepUntil([&] { return signInScene() != nullptr && signInScene()->getRequestStepRuns() > 0; }));
     seconds(2.f);
     EXPECT_EQ(count("sign_in"), 1u);
