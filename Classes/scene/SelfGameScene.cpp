@@ -157,7 +157,7 @@ SelfGameScene::SelfGameScene() {
 
 SelfGameScene::~SelfGameScene() {
     if (GameCore* core = GameCore::existingGameCore()) core->clearSelfGameScene(this);
-    delete _windowMode;
+    if (_windowMode) _windowMode->release();
     _windowMode = nullptr;
 }
 

@@ -1,7 +1,6 @@
 #include "scene/SignInScene.h"
 
 #include <cstdio>
-#include <new>
 
 #include "Util/Language.h"
 #include "Util/MessageLayer.h"
@@ -34,16 +33,6 @@
 #include "network/ResourceManager.h"
 #include "network/Server.h"
 #include "scene/SelfGameScene.h"
-
-SignInScene* SignInScene::create() {
-    SignInScene* layer = new (std::nothrow) SignInScene();
-    if (layer && layer->init()) {
-        layer->autorelease();
-        return layer;
-    }
-    delete layer;
-    return nullptr;
-}
 
 engine::Scene* SignInScene::scene() {
     engine::Scene* scene = engine::Scene::create();

@@ -4,6 +4,7 @@
 
 #include "Util/MessageLayerDelegate.h"
 #include "Util/NetworkLayerDelegate.h"
+#include "engine/EngineMacros.h"
 #include "engine/Layer.h"
 #include "network/JsonMap.h"
 #include "network/ResourceManagerDelegate.h"
@@ -38,7 +39,7 @@ public:
     static constexpr float kLoadingFrameSeconds = 0.2f;
     static constexpr int kLoadingFrames = 8;
 
-    static SignInScene* create();
+    ENGINE_CREATE_FUNC(SignInScene)
     // A new, autoreleased scene holding the sign-in layer as its one child.
     static engine::Scene* scene();
 

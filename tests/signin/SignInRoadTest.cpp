@@ -6,6 +6,7 @@
 #include "Util/ProgressNetworkLayer.h"
 #include "engine/Transition.h"
 #include "engine/draw/Sprite.h"
+#include "item/BaseLight.h"
 #include "model/Player.h"
 #include "model/WaterBox.h"
 #include "model/WaterBoxManager.h"
@@ -47,6 +48,15 @@ TEST_F(SignInTest, AStoredAccountSignsInAndReachesTheHomeScene) {
     EXPECT_EQ(Server::sharedServer()->getDelegate(), static_cast<ServerDelegate*>(home));
     EXPECT_EQ(callsOf("NativeCodeLauncher.initPaymentObserver"), 1u);
     EXPECT_EQ(pages(), (std::vector<std::string>{"sign_in"}));
+    // The light beams' sheet was there before the answer built the lights.
+    WaterBox* second = GameCore::sharedGameCore()->getWaterBoxManager()->getWaterBox(2);
+    ASSERT_NE(second, nullptr);
+    BaseLight* light = nullptr;
+    for (engine::Ref* item : *second->getItems()) {
+        if (!light) light = dynamic_cast<BaseLight*>(item);
+    }
+    ASSERT_NE(light, nullptr);
+    EXPECT_NE(light->getLightSprite(), nullptr);
 }
 
 struct SecretCase {
