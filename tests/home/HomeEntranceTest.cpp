@@ -1,5 +1,7 @@
 // The home scene's build and entrance: its layers in drawing order, the
 // launch count and its alert, the one-time helps, the return from a visit.
+#include <jni.h>
+
 #include "HomeFixture.h"
 #include "Util/BackgroundLayer.h"
 #include "Util/NetworkLayer.h"
@@ -10,6 +12,8 @@
 #include "model/Player.h"
 #include "scene/WindowMode.h"
 #include "side/FriendCloud.h"
+
+extern "C" JNIEXPORT jstring JNICALL Java_jp_dovu_desktop_LibraryProbe_runningScene(JNIEnv*, jclass);
 
 namespace hometest {
 namespace {
@@ -70,6 +74,18 @@ TEST_F(HomeEntranceTest, TheLayersLieInTheirDrawingOrder) {
     EXPECT_EQ(home->getTutorialLayer(), nullptr);
     EXPECT_EQ(GameCore::sharedGameCore()->getSelfGameScene(), home);
     EXPECT_EQ(GameCore::sharedGameCore()->getMyStatusLayer(), home->getStatusLayer());
+}
+
+// Tests that the desktop host names the home scene when it runs.
+TEST_F(HomeEntranceTest, TheDesktopHostNamesTheHomeScene) {
+    signIn();
+    ASSERT_NE(startHome(), nullptr);
+    jstring name = Java_jp_dovu_desktop_LibraryProbe_runningScene(env(), nullptr);
+    ASSERT_NE(name, nullptr);
+    const char* text = env()->GetStringUTFChars(name, nullptr);
+    EXPECT_STREQ(text, "the home scene");
+    env()->ReleaseStringUTFChars(name, text);
+    env()->DeleteLocalRef(name);
 }
 
 // Tests that during the tutorial the login bonus board lies under the message dialog and the tutorial starts.
