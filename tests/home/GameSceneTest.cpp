@@ -63,6 +63,30 @@ TEST_F(GameSceneTest, TheHungerTimerRefreshesTheFishEveryFifteenSeconds) {
     EXPECT_EQ(fish->getHungryPercent(), 40);
 }
 
+// Tests that the grow timer resizes a growing fish every 5 s by its share of the grow time.
+TEST_F(HomeTest, TheGrowTimerResizesAGrowingFishEveryFiveSeconds) {
+    signIn("growing.json");
+    ASSERT_NE(startHome(), nullptr);
+    Fish* fish = nullptr;
+    for (engine::Ref* ref : *currentWaterBox()->getFishes()) {
+        if (!static_cast<Fish*>(ref)->getFullGrown()) fish = static_cast<Fish*>(ref);
+    }
+    ASSERT_NE(fish, nullptr);
+    const int64_t growSeconds = static_cast<int64_t>(Fish::growTimeMinute(fish->getFishType())) * 60;
+    ASSERT_GT(growSeconds, 0);
+    // Half the grow time has passed by the game clock.
+    setUptime(100 + growSeconds / 2);
+    const float before = fish->getSprite()->getScale();
+    seconds(4.8f);
+    EXPECT_FLOAT_EQ(fish->getSprite()->getScale(), before);
+    seconds(0.4f);
+    EXPECT_NEAR(fish->getSprite()->getScale(), 0.75f, 0.01f);
+    setUptime(100 + growSeconds);
+    seconds(5.f);
+    EXPECT_TRUE(fish->getFullGrown());
+    EXPECT_FLOAT_EQ(fish->getSprite()->getScale(), 1.f);
+}
+
 // Tests that a touch in food mode throws at once, then every 0.1 s up to 11 more while the finger stays.
 TEST_F(GameSceneTest, AFoodTouchThrowsAtOnceThenElevenMoreAtMost) {
     WaterLayer* water = home->getWaterLayer();
