@@ -367,9 +367,9 @@ void GameScene::_callfunc_selector_finishedSwitchWaterBoxFadeInBlackSprite(engin
         if (_waterLayer) _waterLayer->markCurrentWaterBox();
         if (shown) shown->formationCheck();
     } else if (old) {
-        // The fish of the kept aquarium swim on.
-        old->formationCheck();
+        // The fish of the kept aquarium swim on, then school again.
         for (engine::Ref* ref : *old->getFishes()) static_cast<Fish*>(ref)->move();
+        old->formationCheck();
     }
     resumeSchedulerAndActions();
     _followBubbleSound();
