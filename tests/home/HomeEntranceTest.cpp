@@ -8,6 +8,8 @@
 #include "Util/OnePointHelpLayer.h"
 #include "Util/TouchLayer.h"
 #include "engine/Values.h"
+#include "engine/resources/SpriteFrame.h"
+#include "model/DropItemHolder.h"
 #include "model/EventManager.h"
 #include "model/Player.h"
 #include "scene/WindowMode.h"
@@ -170,6 +172,25 @@ TEST_F(HomeEntranceTest, TheFirstStartsHelpsShowOneAtATimeWhenAllowed) {
     EXPECT_EQ(shownType(help), -1);
     EXPECT_EQ(queuedTypes(help), (std::vector<int>{0}));
     EXPECT_EQ(PNRecordIO::maxRecord("dropitem_help"), 0);
+}
+
+// Tests that the drop-item help shows once the aquarium holds drops, and records that it did.
+TEST_F(HomeEntranceTest, TheDropItemHelpShowsWhenTheAquariumHoldsDrops) {
+    // The drops' frames come with the aquarium screen's sheets: any picture serves here.
+    engine::Texture2D* texture = engine::TextureCache::getInstance()->addImage("help_rank.png");
+    ASSERT_NE(texture, nullptr);
+    engine::SpriteFrameCache::getInstance()->addSpriteFrame(
+        engine::SpriteFrame::create(texture, engine::Rect(0, 0, 30, 30)), "star_item.png");
+    signIn("drops.json");
+    SelfGameScene* home = startHome();
+    ASSERT_NE(home, nullptr);
+    ASSERT_GT(currentWaterBox()->getDropItemHolder()->getItems()->count(), 0u);
+    OnePointHelpLayer* help = home->getOnePointHelpLayer();
+    EXPECT_EQ(shownType(help), 1);
+    EXPECT_EQ(PNRecordIO::maxRecord("dropitem_help"), 0);
+    touches()->tap(480.f, 320.f);
+    EXPECT_EQ(shownType(help), 0);
+    EXPECT_EQ(PNRecordIO::maxRecord("dropitem_help"), 1);
 }
 
 // Tests that a later home scene of the same device queues only the helps whose records are still 0.

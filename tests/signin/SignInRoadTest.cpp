@@ -132,6 +132,51 @@ TEST_F(SignInTest, MissingPicturesAreAskedForCountedAndRetried) {
     ASSERT_TRUE(stepUntil([&] { return homeScene() != nullptr; }));
 }
 
+// Tests that the scene waits for the host's reachability monitor, asking every 0.5 s.
+TEST_F(SignInTest, TheSignInWaitsForTheReachabilityMonitor) {
+    picturesPresent();
+    answer("sign_in", homeAnswer());
+    testsupport::HostRecord::answer("NativeCodeReachability.isReady", "false");
+    launch(960, 640);
+    seconds(1.6f);
+    EXPECT_TRUE(httpsServer->requests().empty());
+    EXPECT_EQ(signInScene()->getRequestStepRuns(), 0u);
+    testsupport::HostRecord::answer("NativeCodeReachability.isReady", "true");
+    seconds(0.5f);
+    EXPECT_EQ(signInScene()->getRequestStepRuns(), 1u);
+    ASSERT_TRUE(waitForPage("sign_in"));
+    seconds(2.f);
+    EXPECT_EQ(count("sign_in"), 1u);
+}
+
+struct StorageCase {
+    const char* name;
+    bool externalStorage;
+    int message;
+};
+
+class StorageTest : public SignInTest, public ::testing::WithParamInterface<StorageCase> {};
+
+// Tests that without download directories the storage message shows 0.2 s later and nothing is sent.
+TEST_P(StorageTest, WithoutDownloadDirectoriesTheStorageMessageShows) {
+    testsupport::HostRecord::answer("NativeCodeDownload.createResourceDownloadDir", "false");
+    testsupport::HostRecord::answer("NativeCodeDownload.enabledSDCard", GetParam().externalStorage ? "true" : "false");
+    launch(960, 640);
+    seconds(0.1f);
+    EXPECT_TRUE(boards().empty());
+    seconds(0.2f);
+    std::string text = Language::lan(GetParam().message);
+    for (char& ch : text) ch = ch == '|' ? '\n' : ch;
+    EXPECT_EQ(boards(), (TextList{text}));
+    seconds(2.f);
+    EXPECT_TRUE(httpsServer->requests().empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Devices, StorageTest,
+                         ::testing::Values(StorageCase{"WithExternalStorage", true, 113},
+                                           StorageCase{"WithoutExternalStorage", false, 112}),
+                         [](const ::testing::TestParamInfo<StorageCase>& info) { return std::string(info.param.name); });
+
 // Tests that a return from the background while the sign-in is under way sends no second sign-in.
 TEST_F(SignInTest, AReturnWhileSigningInSendsNoSecondSignIn) {
     picturesPresent();
