@@ -19,6 +19,8 @@
 #include "engine/resources/UserDefault.h"
 #include "scene/GameScene.h"
 #include "scene/LegalScene.h"
+#include "scene/OtherPlayerGameScene.h"
+#include "scene/SelfGameScene.h"
 #include "scene/SignInScene.h"
 #include "scene/SignUpScene.h"
 
@@ -31,6 +33,8 @@ std::string sceneName(engine::Ref* layer) {
     if (auto* signIn = dynamic_cast<SignInScene*>(layer)) {
         return "the sign-in scene (request step run " + std::to_string(signIn->getRequestStepRuns()) + " times)";
     }
+    if (dynamic_cast<SelfGameScene*>(layer)) return "the home scene";
+    if (dynamic_cast<OtherPlayerGameScene*>(layer)) return "the visit scene";
     if (dynamic_cast<GameScene*>(layer)) return "a game scene";
     return "another scene";
 }

@@ -25,8 +25,8 @@ public:
     static ResourceManager* shared();
 
     // Not retained; it must stay valid until a running download has finished.
-    void setDelegate(ResourceManagerDelegate* delegate) { _delegate = delegate; }
     ResourceManagerDelegate* getDelegate() const { return _delegate; }
+    void setDelegate(ResourceManagerDelegate* delegate) { _delegate = delegate; }
     // Rows of a type above this number do not count; 0 or less: all count.
     void setDownloadNo(int downloadNo) { _downloadNo = downloadNo; }
     int getDownloadNo() const { return _downloadNo; }

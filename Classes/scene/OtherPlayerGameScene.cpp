@@ -10,7 +10,3 @@ void OtherPlayerGameScene::onEnter() {
 void OtherPlayerGameScene::foreground() {
     GameCore::sharedGameCore()->changeStatusToValidForegroundRequest();
 }
-
-OtherPlayerGameScene::~OtherPlayerGameScene() {
-    if (GameCore* core = GameCore::existingGameCore()) core->clearDelegate(this);
-}

@@ -1,13 +1,12 @@
 #pragma once
 
-#include "model/GameCoreDelegate.h"
 #include "scene/GameScene.h"
 
 // The visit scene's layer: a friend's aquariums. So far only its life cycle
-// towards the game core (registered once it has entered, forgotten when it
-// goes) and its foreground step; the screen and what it does with each call
-// of the game core are built with the aquarium scenes.
-class OtherPlayerGameScene : public GameScene, public GameCoreDelegate {
+// towards the game core (registered once it has entered; the game scene
+// forgets it when it goes) and its foreground step; the screen and what it
+// does with each call of the game core are built with the visit.
+class OtherPlayerGameScene : public GameScene {
 public:
     void onEnter() override;
     // Only re-allows foreground reloads when they were disallowed.
@@ -15,5 +14,4 @@ public:
 
 protected:
     OtherPlayerGameScene() = default;
-    ~OtherPlayerGameScene() override;
 };

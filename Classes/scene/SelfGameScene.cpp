@@ -1,7 +1,286 @@
 #include "scene/SelfGameScene.h"
 
+#include "Util/BackgroundLayer.h"
+#include "Util/MessageLayer.h"
+#include "Util/NetworkLayer.h"
+#include "Util/OnePointHelpLayer.h"
+#include "Util/PNRecordIO.h"
+#include "Util/TouchLayer.h"
+#include "bridge/NativeCodeAD.h"
+#include "bridge/NativeCodeLauncher.h"
+#include "engine/Array.h"
+#include "engine/Scene.h"
+#include "engine/resources/SpriteFrameCache.h"
+#include "engine/resources/Texture2D.h"
+#include "fish/FishSpriteFrameManager.h"
+#include "model/DropItemHolder.h"
+#include "model/EventManager.h"
 #include "model/GameCore.h"
+#include "model/WaterBox.h"
+#include "model/WaterBoxManager.h"
+#include "scene/SelfMenuLayer.h"
+#include "scene/WindowMode.h"
+
+namespace {
+
+// Loaded in this order, each group in its pixel format.
+const char* const kSheets4444[] = {
+    "sheet_experience",     "sheet_fish_icon",        "sheet_fish_icon_2",    "sheet_fish_icon_g",
+    "sheet_fish_name",      "sheet_fish_name_g",      "sheet_food",           "sheet_image_4444_01",
+    "sheet_image_4444_02",  "sheet_light",            "sheet_fish_shop_icon", "sheet_fish_shop_icon_g",
+    "sheet_fish_shop_name", "sheet_fish_shop_name_g", "sheet_item_shop_icon", "sheet_item_shop_name",
+    "sheet_dropitem",       "sheet_waterbox",         "sheet_event_icon",     "sheet_event",
+};
+const char* const kSheets8888[] = {"sheet_cleaning", "sheet_image_8888_01", "sheet_fish_gold_effect",
+                                   "sheet_light_type"};
+
+constexpr char kBootCount[] = "boot_count";
+constexpr char kWaterBoxAdd1[] = "waterbox_add_1";
+constexpr char kWaterBoxAdd2[] = "waterbox_add_2";
+constexpr char kLightAdd1[] = "light_add_1";
+constexpr char kLightAdd2[] = "light_add_2";
+constexpr char kBoxAdd1[] = "box_add_1";
+constexpr char kBoxAdd2[] = "box_add_2";
+constexpr char kDropItemHelp[] = "dropitem_help";
+
+void loadSheets(const char* const* names, std::size_t count) {
+    engine::SpriteFrameCache* frames = engine::SpriteFrameCache::getInstance();
+    for (std::size_t i = 0; i < count; ++i) {
+        const std::string name = names[i];
+        frames->addSpriteFramesWithFile(name + ".plist", name + ".png");
+    }
+}
+
+}  // namespace
+
+engine::Scene* SelfGameScene::scene() {
+    engine::Scene* scene = engine::Scene::create();
+    if (!scene) return nullptr;
+    SelfGameScene* layer = new SelfGameScene();
+    GameCore::sharedGameCore()->setSelfGameScene(layer);
+    if (!layer->init()) {
+        delete layer;
+        return nullptr;
+    }
+    layer->autorelease();
+    scene->addChild(layer);
+    return scene;
+}
+
+void SelfGameScene::loadSpriteFrameCache() {
+    engine::Texture2D::setDefaultAlphaPixelFormat(engine::PixelFormat::RGBA4444);
+    loadSheets(kSheets4444, sizeof kSheets4444 / sizeof kSheets4444[0]);
+    engine::Texture2D::setDefaultAlphaPixelFormat(engine::PixelFormat::RGBA8888);
+    loadSheets(kSheets8888, sizeof kSheets8888 / sizeof kSheets8888[0]);
+    FishSpriteFrameManager::sharedInstance();
+}
+
+void SelfGameScene::_add(engine::Node* layer, int z) {
+    if (layer) addChild(layer, z);
+}
+
+SelfGameScene::SelfGameScene() {
+    _windowMode = new WindowMode(this);
+    _backgroundLayer = BackgroundLayer::create(this);
+    _waterLayer = WaterLayer::create(this);
+    _statusLayer = StatusLayer::create(this);
+    _fishDetailLayer = FishDetailLayer::create(this);
+    _itemEditLayer = ItemEditLayer::create(this);
+    _fishEditLayer = FishEditLayer::create(this);
+    _menuLayer = SelfMenuLayer::create(this);
+    _touchLayer = TouchLayer::create(this);
+    _shopLayer = ShopLayer::create(this);
+    _purchaseLayer = PurchaseLayer::create(this);
+    _challengeLayer = ChallengeLayer::create(this);
+    _friendLayer = FriendLayer::create(this);
+    _settingLayer = SettingLayer::create(this);
+    _infoLayer = InfoLayer::create(this);
+    _favoriteLayer = FavoriteLayer::create(this);
+    _cameraLayer = CameraLayer::create(this);
+    _levelUpLayer = LevelUpLayer::create(this);
+    _networkLayer = NetworkLayer::create(this);
+    _messageLayer = MessageLayer::create(this);
+    _pushLayer = PushLayer::create(this);
+    _challengeMessageLayer = ChallengeMessageLayer::create(this);
+    _favoriteRankInLayer = FavoriteRankInLayer::create(this);
+    _dailyMessageLayer = DailyMessageLayer::create(this);
+    _loginBonusLayer = LoginBonusLayer::create(this);
+    _pickupEventLayer = PickupEventLayer::create(this);
+    _infoEventLayer = InfoEventLayer::create(this);
+    _waterBoxLayer = WaterBoxLayer::create(this);
+    _fishSellListLayer = FishSellListLayer::create(this);
+    _onePointHelpLayer = OnePointHelpLayer::create(this);
+    _shopBoardLayer = ShopBoardLayer::create(this);
+
+    // Later children are drawn over earlier ones.
+    engine::Node* const bottom[] = {
+        _backgroundLayer, _waterLayer,    _statusLayer,         _itemEditLayer,         _fishEditLayer,
+        _menuLayer,       _waterBoxLayer, _cameraLayer,         _fishDetailLayer,       _fishSellListLayer,
+        _touchLayer,      _shopLayer,     _challengeLayer,      _friendLayer,           _purchaseLayer,
+        _settingLayer,    _infoLayer,     _favoriteLayer,       _levelUpLayer,          _shopBoardLayer,
+        _challengeMessageLayer, _favoriteRankInLayer, _dailyMessageLayer,
+    };
+    for (engine::Node* layer : bottom) _add(layer, 0);
+
+    GameCore* core = GameCore::sharedGameCore();
+    if (WaterBoxManager* manager = core->getWaterBoxManager_I()) {
+        for (engine::Ref* waterBox : *manager->getWaterboxes()) static_cast<WaterBox*>(waterBox)->setWaterLayer(_waterLayer);
+    }
+    core->setMyStatusLayer(_statusLayer);
+
+    const bool tutorialDone = core->haveFinishedTutorial();
+    if (!tutorialDone) {
+        // During the tutorial the login bonus board lies under the dialog.
+        _add(_loginBonusLayer, 2);
+        _tutorialLayer = TutorialLayer::create(this);
+        _add(_tutorialLayer, 2);
+    }
+    _add(_messageLayer, 2);
+    _add(_pushLayer, 2);
+    _add(_onePointHelpLayer, 2);
+    if (tutorialDone) _add(_loginBonusLayer, 3);
+    _add(_pickupEventLayer, 3);
+    _add(_infoEventLayer, 3);
+    _add(_networkLayer, 4);
+
+    if (_waterLayer) {
+        _waterLayer->growMoss();
+        _waterLayer->dropItem();
+    }
+    if (_cameraLayer) _cameraLayer->hidden();
+    core->reloadInfoBadge();
+    if (_waterBoxLayer) _waterBoxLayer->setWaterBoxs();
+    if (_waterLayer) _waterLayer->setWaterBoxs();
+    if (_waterBoxLayer) _waterBoxLayer->markCurrentWaterBox();
+    if (_waterLayer) _waterLayer->markCurrentWaterBox();
+}
 
 SelfGameScene::~SelfGameScene() {
     if (GameCore* core = GameCore::existingGameCore()) core->clearSelfGameScene(this);
+    if (_windowMode) _windowMode->release();
+    _windowMode = nullptr;
+}
+
+void SelfGameScene::onEnterTransitionDidFinish() {
+    GameScene::onEnterTransitionDidFinish();
+    GameCore* core = GameCore::sharedGameCore();
+    if (!core->haveFinishedTutorial()) {
+        dovunative::NativeCodeLauncher::releaseMemory();
+        _enteredOnce = true;
+        _returnFriend = false;
+        if (_tutorialLayer) _tutorialLayer->start();
+        return;
+    }
+    if (!_enteredOnce) {
+        _enteredOnce = true;
+        const int boot = PNRecordIO::maxRecord(kBootCount) + 1;
+        if (boot == kAppsAlertBoot) {
+            dovunative::NativeCodeLauncher::showPelnaAppsAlert();
+        } else {
+            dovunative::NativeCodeLauncher::showAppNotifier();
+        }
+        PNRecordIO::write(kBootCount, boot);
+    }
+    schedule(schedule_sel(SelfGameScene::_scheduleCheckPairFish), kPairCheckSeconds);
+    _start_schedule_reloadFishHungryPercent();
+    _start_schedule_reloadFishGrowSize();
+    if (!_returnFriend) core->event();
+    _returnFriend = false;
+    if (_cameraLayer) _cameraLayer->show(true);
+    WaterBox* waterBox = _currentWaterBox();
+    if (waterBox) waterBox->formationCheck();
+    if (core->existOldReceipt()) delegate_restartBuy();
+    _followBubbleSound();
+    if (core->getEnableTwitterBonus() && _cameraLayer) _cameraLayer->showTwitterBonusBoard();
+    const JsonMap kept = core->getOverLevel99Data();
+    if (!kept.empty()) {
+        if (_levelUpLayer) _levelUpLayer->showLevelUpBoard(kept);
+        if (_windowMode) _windowMode->levelupMode();
+        core->setOverLevel99Data(JsonMap());
+    }
+    _showHintWaterBox1();
+    _showDropItemHint();
+    _showHintLight1();
+    _showHintBox1();
+    if (_onePointHelpLayer) _onePointHelpLayer->show();
+    if (waterBox && waterBox->getReservedCap()) {
+        core->capCurrentWaterBox();
+        waterBox->setReservedCap(false);
+    }
+    setKeypadEnabled(true);
+}
+
+void SelfGameScene::update(float dt) {
+    GameScene::update(dt);
+    if (WaterBox* waterBox = _currentWaterBox()) waterBox->chase();
+}
+
+void SelfGameScene::buyCancel() {
+    if (_networkLayer) _networkLayer->end();
+}
+
+void SelfGameScene::_scheduleCheckPairFish(float) {
+    if (WaterBox* waterBox = _currentWaterBox()) waterBox->checkPairFish();
+}
+
+// Help pictures ----------------------------------------------------------------
+
+void SelfGameScene::_queueHelpOnce(const char* record, int type) {
+    if (!_onePointHelpLayer || PNRecordIO::maxRecord(record) != 0) return;
+    PNRecordIO::write(record, 1);
+    _onePointHelpLayer->generate(type);
+}
+
+void SelfGameScene::_showHintWaterBox1() { _queueHelpOnce(kWaterBoxAdd1, OnePointHelpLayer::OnePointHelpTypeAddWaterBox1); }
+
+void SelfGameScene::_showHintWaterBox2() { _queueHelpOnce(kWaterBoxAdd2, OnePointHelpLayer::OnePointHelpTypeAddWaterBox2); }
+
+void SelfGameScene::_showHintLight1() { _queueHelpOnce(kLightAdd1, OnePointHelpLayer::OnePointHelpTypeAddLight1); }
+
+void SelfGameScene::_showHintLight2() { _queueHelpOnce(kLightAdd2, OnePointHelpLayer::OnePointHelpTypeAddLight2); }
+
+void SelfGameScene::_showHintBox1() { _queueHelpOnce(kBoxAdd1, OnePointHelpLayer::OnePointHelpTypeAddBox1); }
+
+void SelfGameScene::delegate_showBoxHelp() {
+    _queueHelpOnce(kBoxAdd2, OnePointHelpLayer::OnePointHelpTypeAddBox2);
+    if (_onePointHelpLayer) _onePointHelpLayer->show();
+}
+
+void SelfGameScene::_showDropItemHint() {
+    if (!_onePointHelpLayer) return;
+    if (!GameCore::sharedGameCore()->haveFinishedDropItemHelp() || PNRecordIO::maxRecord(kDropItemHelp) != 0) return;
+    _onePointHelpLayer->generate(OnePointHelpLayer::OnePointHelpTypeDropItem);
+}
+
+bool SelfGameScene::_noEventShowing() { return !GameCore::sharedGameCore()->getEventManager()->isEventing(); }
+
+bool SelfGameScene::delegate_EnableShowHelpTypeDropItem() {
+    GameCore* core = GameCore::sharedGameCore();
+    WaterBox* waterBox = _currentWaterBox();
+    const bool may = core->isHome() && waterBox && waterBox->getDropItemHolder()->getItems()->count() > 0 &&
+                     _noEventShowing() && !(_cameraLayer && _cameraLayer->isBoardVisible()) && _windowMode &&
+                     (_windowMode->isNormalMode() || _windowMode->isCleaningMode());
+    if (may) PNRecordIO::write(kDropItemHelp, 1);
+    return may;
+}
+
+void SelfGameScene::_adOn() {
+    dovunative::NativeCodeAD::displayADynamic(true);
+    dovunative::NativeCodeAD::displayDovucon();
+}
+
+void SelfGameScene::delegate_closedShopLimitItemHelp() {
+    if (_windowMode && _windowMode->isShopMode()) _adOn();
+}
+
+void SelfGameScene::delegate_showAD_FavoriteRankingPage() {
+    if (_windowMode && _windowMode->isFavoriteMode()) _adOn();
+}
+
+void SelfGameScene::delegate_showAD_DailyMission() {
+    if (_windowMode && _windowMode->isADynamicShowPage()) _adOn();
+}
+
+void SelfGameScene::delegate_showAD_GoldFish() {
+    if (_windowMode && _windowMode->isADynamicShowPage()) _adOn();
 }

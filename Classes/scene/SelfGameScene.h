@@ -1,28 +1,142 @@
 #pragma once
 
+#include "Util/OnePointHelpLayerDelegate.h"
+#include "scene/CameraLayer.h"
+#include "scene/FishDetailLayer.h"
+#include "scene/FishSellListLayer.h"
 #include "scene/GameScene.h"
+#include "scene/TutorialLayer.h"
+#include "shop/PurchaseLayer.h"
+#include "shop/ShopBoardLayer.h"
+#include "shop/ShopLayer.h"
+#include "side/FavoriteLayer.h"
+#include "side/FavoriteRankInLayer.h"
+#include "side/FriendLayer.h"
+#include "side/InfoLayer.h"
+#include "side/SettingLayer.h"
+#include "side/SettingLayerDelegate.h"
 
 namespace engine {
 class Scene;
 }
 
-// The home scene's layer: the player's own aquariums. So far only what the
-// host bridge and the game core call; the screen is built with the aquarium
-// scenes.
-class SelfGameScene : public GameScene {
+class OnePointHelpLayer;
+
+// The home scene's layer: the player's own aquariums with every screen of
+// the main game. The sign-in and sign-up scenes load its sheets, build it
+// and fade to it; it stays the director's root scene until a verdict returns
+// to the sign-in scene. While a friend is visited the visit scene lies over
+// it, and its entrance runs again when the visit ends.
+class SelfGameScene : public GameScene,
+                      public ShopLayerDelegate,
+                      public FriendLayerDelegate,
+                      public SettingLayerDelegate,
+                      public InfoLayerDelegate,
+                      public FavoriteLayerDelegate,
+                      public FishDetailLayerDelegate,
+                      public TutorialLayerDelegate,
+                      public PurchaseLayerDelegate,
+                      public CameraLayerDelegate,
+                      public FishSellListLayerDelegate,
+                      public OnePointHelpLayerDelegate,
+                      public FavoriteRankInLayerDelegate,
+                      public ShopBoardLayerDelegate {
 public:
-    // A new, autoreleased scene holding the home layer, registered with the
-    // game core before it is initialised. The caller fades to it.
+    static constexpr float kPairCheckSeconds = 5.f;
+    // The counted home start on which the host invites to the maker's other apps.
+    static constexpr int kAppsAlertBoot = 5;
+
+    // A new, autoreleased engine scene holding a new home layer, which the
+    // game core knows as its home scene before the layer's initialiser runs.
     static engine::Scene* scene();
-    // Loads the home scene's sprite sheets; called before the scene is built.
+    // The home screens' sprite sheets, each "name.plist" with "name.png";
+    // a missing sheet is skipped. Leaves the default pixel format at RGBA 8888.
     static void loadSpriteFrameCache();
 
+    // The entrance: the first time after the fade from a start-up scene, and
+    // again after each visit.
+    void onEnterTransitionDidFinish() override;
+    // The game scene's frame step, then the breeding pairs of the current aquarium.
+    void update(float dt) override;
+
+    // The visit scene's home button, before the director pops back here:
+    // the next entrance does not ask for the next event.
+    void returnFriendFlag() { _returnFriend = true; }
+
+    // The app came back to the foreground. So far nothing: the reload on
+    // return comes with the home scene's reloads.
+    void foreground() override {}
     // The store purchase the player started was cancelled: the request
     // indicator stops.
-    virtual void buyCancel() = 0;
+    virtual void buyCancel();
+
+    // A store purchase waits for the server's confirmation. So far nothing:
+    // the resume notice comes with the purchase screen.
+    virtual void delegate_restartBuy() {}
+
+    // Queue one help picture each, once per device (the record says so).
+    void _showHintWaterBox1();
+    void _showHintWaterBox2();
+    void _showHintLight1();
+    void _showHintLight2();
+    void _showHintBox1();
+    void delegate_showBoxHelp() override;
+    void _showDropItemHint() override;
+    void _scheduleCheckPairFish(float dt);
+
+    // OnePointHelpLayerDelegate.
+    bool delegate_EnableShowHelpTypeDropItem() override;
+    bool delegate_EnableShowHelpTypeAddWaterBox1() override { return _noEventShowing(); }
+    bool delegate_EnableShowHelpTypeAddWaterBox2() override { return _noEventShowing(); }
+    bool delegate_EnableShowHelpTypeAddLight() override { return _noEventShowing(); }
+    bool delegate_EnableShowHelpTypeAddBox() override { return _noEventShowing(); }
+    void delegate_closedOnePointHelpLayer() override {}
+    void delegate_closedShopLimitItemHelp() override;
+    bool delegate_EventingCheck() override { return _noEventShowing(); }
+    void delegate_showAD_FavoriteRankingPage() override;
+    void delegate_showAD_DailyMission() override;
+    void delegate_showAD_GoldFish() override;
+
+    // SettingLayerDelegate. So far nothing: the scene opens and closes the
+    // settings screen with the home scene's screen routing.
+    void delegate_openedSettingLayer() override {}
+    void delegate_willCloseSettingLayer() override {}
+    void delegate_closedSettingLayer() override {}
+
+    bool getEnteredOnce() const { return _enteredOnce; }
+    bool getReturnFriend() const { return _returnFriend; }
+    CameraLayer* getCameraLayer() const { return _cameraLayer; }
+    OnePointHelpLayer* getOnePointHelpLayer() const { return _onePointHelpLayer; }
+    TutorialLayer* getTutorialLayer() const { return _tutorialLayer; }
+    LoginBonusLayer* getLoginBonusLayer() const { return _loginBonusLayer; }
+    LevelUpLayer* getLevelUpLayer() const { return _levelUpLayer; }
 
 protected:
-    SelfGameScene() = default;
-    // The game core no longer reaches this scene once it is gone.
+    // Builds every layer with the scene as its delegate.
+    SelfGameScene();
+    // Releases the screen mode; the game core no longer reaches this scene.
     ~SelfGameScene() override;
+
+private:
+    bool _noEventShowing();
+    // Queues the help type when the record is still 0, and sets the record.
+    void _queueHelpOnce(const char* record, int type);
+    static void _adOn();
+    void _add(engine::Node* layer, int z);
+
+    bool _enteredOnce = false;
+    ShopLayer* _shopLayer = nullptr;  // children of the scene, not retained
+    FriendLayer* _friendLayer = nullptr;
+    SettingLayer* _settingLayer = nullptr;
+    InfoLayer* _infoLayer = nullptr;
+    FavoriteLayer* _favoriteLayer = nullptr;
+    FishDetailLayer* _fishDetailLayer = nullptr;
+    TutorialLayer* _tutorialLayer = nullptr;
+    PurchaseLayer* _purchaseLayer = nullptr;
+    CameraLayer* _cameraLayer = nullptr;
+    FishSellListLayer* _fishSellListLayer = nullptr;
+    OnePointHelpLayer* _onePointHelpLayer = nullptr;
+    FavoriteRankInLayer* _favoriteRankInLayer = nullptr;
+    ShopBoardLayer* _shopBoardLayer = nullptr;
+    bool _returnFriend = false;
 };

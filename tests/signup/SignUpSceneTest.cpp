@@ -18,6 +18,7 @@
 #include "scene/LegalScene.h"
 #include "scene/SelfGameScene.h"
 #include "scene/SignUpScene.h"
+#include "scene/WindowMode.h"
 
 namespace signuptest {
 namespace {
@@ -297,10 +298,19 @@ TEST_F(SignUpSceneTest, ARestoreStoresTheAccountAndSkipsTheHintsItHasSeen) {
         EXPECT_EQ(PNRecordIO::maxRecord("waterbox_add_2"), 0);
         GameCore* core = GameCore::sharedGameCore();
         EXPECT_TRUE(core->haveShowedFriendHelp());
-        EXPECT_FALSE(core->getOverLevel99Data().empty());
-        engine::Array* waterBoxes = core->getWaterBoxManager_I()->getWaterboxes();
+        // The home scene's entrance shows the level-up the answer carried and renews the shown aquarium's
+        // thumbnail; the other aquarium's stays marked for renewal.
+        EXPECT_TRUE(core->getOverLevel99Data().empty());
+        ASSERT_NE(core->getSelfGameScene(), nullptr);
+        ASSERT_NE(core->getSelfGameScene()->getWindowMode(), nullptr);
+        EXPECT_TRUE(core->getSelfGameScene()->getWindowMode()->isLevelupMode());
+        WaterBoxManager* manager = core->getWaterBoxManager_I();
+        engine::Array* waterBoxes = manager->getWaterboxes();
         ASSERT_EQ(waterBoxes->count(), 2u);
-        for (engine::Ref* each : *waterBoxes) EXPECT_TRUE(static_cast<WaterBox*>(each)->getReservedCap());
+        for (engine::Ref* each : *waterBoxes) {
+            auto* waterBox = static_cast<WaterBox*>(each);
+            EXPECT_EQ(waterBox->getReservedCap(), waterBox != manager->getCurrentWaterBox());
+        }
         EXPECT_EQ(callsOf("NativeCodeLauncher.initPaymentObserver"), 1);
 
         // The next case on a fresh sign-up scene and an empty device account.

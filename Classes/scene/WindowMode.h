@@ -1,0 +1,106 @@
+#pragma once
+
+#include "engine/Geometry.h"
+#include "engine/Node.h"
+
+class Fish;
+class Item;
+class WindowModeDelegate;
+
+// Which screen of an aquarium scene is in front, and which was in front
+// before it. Every setter first copies the current mode into the previous
+// mode. So far the modes and their testers; the touch rules of the plain
+// aquarium (taps, the long press, the edit-mode focus) are a stand-in that
+// takes nothing.
+class WindowMode : public engine::Node {
+public:
+    typedef int MODE_TYPE;
+    enum {
+        MODE_NORMAL = 0,
+        MODE_FISH_DETAIL = 1,
+        MODE_FISH_EDIT = 2,
+        MODE_ITEM_EDIT = 3,
+        MODE_SHOP = 4,
+        MODE_CHALLENGE = 5,
+        MODE_FOOD = 6,
+        MODE_CLEANING = 7,
+        MODE_FRIEND = 8,
+        MODE_SETTING = 9,
+        MODE_INFO = 10,
+        MODE_FAVORITE = 11,
+        MODE_PURCHASE = 12,
+        MODE_LEVELUP = 13,
+    };
+
+    // Constructed directly by the scene, which releases it; the delegate is
+    // not retained.
+    explicit WindowMode(WindowModeDelegate* delegate);
+
+    virtual bool getSuccessTouchFocus() { return _successTouchFocus; }
+    virtual Fish* getFocusFish() { return _focusFish; }
+    virtual Item* getFocusItem() { return _focusItem; }
+
+    MODE_TYPE getMode() const { return _mode; }
+    MODE_TYPE getPreMode() const { return _preMode; }
+
+    // Also clears the focus fish and item.
+    void normalMode();
+    void fishDetailMode() { _setMode(MODE_FISH_DETAIL); }
+    void fishEditMode() { _setMode(MODE_FISH_EDIT); }
+    void itemEditMode() { _setMode(MODE_ITEM_EDIT); }
+    void shopMode() { _setMode(MODE_SHOP); }
+    void challengeMode() { _setMode(MODE_CHALLENGE); }
+    void foodMode() { _setMode(MODE_FOOD); }
+    void cleaningMode() { _setMode(MODE_CLEANING); }
+    void friendMode() { _setMode(MODE_FRIEND); }
+    void settingMode() { _setMode(MODE_SETTING); }
+    void infoMode() { _setMode(MODE_INFO); }
+    void favoriteMode() { _setMode(MODE_FAVORITE); }
+    void purchaseMode() { _setMode(MODE_PURCHASE); }
+    void levelupMode() { _setMode(MODE_LEVELUP); }
+    // Swaps the mode and the previous mode.
+    void revertMode();
+
+    bool isNormalMode() const { return _mode == MODE_NORMAL; }
+    bool isFishDetailMode() const { return _mode == MODE_FISH_DETAIL; }
+    bool isFishEditMode() const { return _mode == MODE_FISH_EDIT; }
+    bool isItemEditMode() const { return _mode == MODE_ITEM_EDIT; }
+    bool isShopMode() const { return _mode == MODE_SHOP; }
+    bool isChallengeMode() const { return _mode == MODE_CHALLENGE; }
+    bool isFoodMode() const { return _mode == MODE_FOOD; }
+    bool isCleaningMode() const { return _mode == MODE_CLEANING; }
+    bool isFriendMode() const { return _mode == MODE_FRIEND; }
+    bool isSettingMode() const { return _mode == MODE_SETTING; }
+    bool isInfoMode() const { return _mode == MODE_INFO; }
+    bool isFavoriteMode() const { return _mode == MODE_FAVORITE; }
+    bool isPurchaseMode() const { return _mode == MODE_PURCHASE; }
+    bool isLevelupMode() const { return _mode == MODE_LEVELUP; }
+    bool isShopPreMode() const { return _preMode == MODE_SHOP; }
+    bool isChallengePreMode() const { return _preMode == MODE_CHALLENGE; }
+    bool isFoodPreMode() const { return _preMode == MODE_FOOD; }
+    bool isFriendPreMode() const { return _preMode == MODE_FRIEND; }
+    // The panels on which the advertising banner shows.
+    bool isADynamicShowPage() const;
+
+    // Touch entry points, window coordinates.
+    void containsBegan(const engine::Vec2& point);
+    void containsMoved(const engine::Vec2& point);
+    void containsEnded(const engine::Vec2& point);
+
+    // Sets the focus item and enters item edit mode.
+    void directEditMode(Item* item);
+    // Clears the focus item only.
+    void nullFocusItem() { _focusItem = nullptr; }
+
+    WindowModeDelegate* getDelegate() const { return _delegate; }
+
+private:
+    void _setMode(MODE_TYPE mode);
+
+    WindowModeDelegate* _delegate;  // not retained
+    MODE_TYPE _mode = MODE_NORMAL;
+    MODE_TYPE _preMode = MODE_NORMAL;
+    bool _successTouchFocus = false;
+    Fish* _focusFish = nullptr;  // not retained
+    Item* _focusItem = nullptr;  // not retained
+};
