@@ -2,8 +2,8 @@
 """The local game server and image server of Coralune, on loopback over TLS.
 
 Start: coralune_server.py --data DIR [--clock UNIX_SECONDS] [--game-port N]
-       [--image-port N] [--control]
-  Keeps the game state in DIR/coralune.sqlite3, makes a CA for the run and a
+       [--image-port N] [--download-no N] [--control]
+  Keeps the game state in DIR/coralune.sqlite3, makes a CA for the folder and a
   certificate for "localhost" under DIR/tls, and prints one JSON line:
   {"game_url": ..., "image_url": ..., "ca": ..., "admin_token_file": ...}.
   With --clock the server's clock stands still at that time (the admin page
@@ -17,6 +17,7 @@ POST /admin, reached only from loopback with the admin token (header
   delay (field "ms")                 wait before every answer
   drop (field "count")               close the next `count` connections unanswered
   clock (field "time")               set the fixed clock
+  present (fields "member_id", "title", "coin", "diamond")  a present in that mailbox
 The image server answers POST /image/{hd,sd}/{fish,item}/<sheet file name>
 with the app package's picture of a sheet that the built-in image list names.
 
@@ -64,12 +65,25 @@ def run_openssl(*args):
     subprocess.run(["openssl", *args], check=True, stdout=subprocess.DEVNULL, stderr=subprocess.PIPE)
 
 
+def still_valid(pem):
+    """The certificate exists and is good for at least one more day."""
+    if not os.path.exists(pem):
+        return False
+    check = subprocess.run(["openssl", "x509", "-checkend", "86400", "-noout", "-in", pem],
+                           stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    return check.returncode == 0
+
+
 def make_certificates(directory, host="localhost"):
-    """A CA made for this run, and a server certificate for host signed by it."""
-    os.makedirs(directory, exist_ok=True)
+    """A CA made for this data folder, and a server certificate for host signed by it.
+    A restart on the same folder keeps them while they are valid, so that clients
+    holding the CA go on trusting the servers."""
+    os.makedirs(directory, mode=0o700, exist_ok=True)
     ca_key, ca_pem = os.path.join(directory, "ca.key"), os.path.join(directory, "ca.pem")
     key, csr = os.path.join(directory, "server.key"), os.path.join(directory, "server.csr")
     pem, ext = os.path.join(directory, "server.pem"), os.path.join(directory, "server.ext")
+    if os.path.exists(key) and still_valid(ca_pem) and still_valid(pem):
+        return ca_pem, pem, key
     ec = ["-newkey", "ec", "-pkeyopt", "ec_paramgen_curve:prime256v1", "-nodes"]
     run_openssl("req", "-x509", *ec, "-keyout", ca_key, "-out", ca_pem + ".new", "-days", "30",
                 "-subj", "/CN=Coralune Local CA",
@@ -109,7 +123,12 @@ class States:
         self.delay_ms = 0
         self.drops = 0
 
-    def apply(self, action, fields, clock):
+    def apply(self, action, fields, clock, game):
+        if action == "present":
+            with game.store.transaction():
+                game.give_present(int(fields["member_id"]), fields.get("title", "")[:64], int(fields.get("coin", "0")),
+                                  int(fields.get("diamond", "0")))
+            return
         with self.lock:
             if action in VERDICTS:
                 self.verdict = VERDICTS[action]
@@ -248,7 +267,7 @@ class GameHandler(BaseHTTPRequestHandler):
             return
         try:
             fields = parse_form(body)
-            self.context["states"].apply(fields.get("action", ""), fields, self.context["clock"])
+            self.context["states"].apply(fields.get("action", ""), fields, self.context["clock"], self.context["game"])
         except (BadRequest, ValueError, KeyError):
             return answer_json(self, error_answer("Unknown admin action."), 400)
         answer_json(self, {"exception": 0})
@@ -315,7 +334,7 @@ def reply(message):
     sys.stdout.flush()
 
 
-def control_loop(store, states, clock):
+def control_loop(store, states, clock, game):
     for line in sys.stdin:
         line = line.strip()
         if not line:
@@ -327,7 +346,7 @@ def control_loop(store, states, clock):
                 with store.lock:
                     reply({"ok": True, "state": store.dump_member(int(command["member_id"]))})
             elif name == "admin":
-                states.apply(command.get("action", ""), {k: str(v) for k, v in command.items()}, clock)
+                states.apply(command.get("action", ""), {k: str(v) for k, v in command.items()}, clock, game)
                 reply({"ok": True})
             elif name == "images":
                 with ImageHandler.lock:
@@ -345,6 +364,8 @@ def main():
     parser.add_argument("--game-port", type=int, default=0)
     parser.add_argument("--image-port", type=int, default=0)
     parser.add_argument("--control", action="store_true")
+    parser.add_argument("--download-no", type=int, default=0,
+                        help="the download number of the service check (0: every listed picture)")
     options = parser.parse_args()
 
     data = os.path.abspath(options.data)
@@ -362,8 +383,8 @@ def main():
         f.write(token + "\n")
     os.replace(token_file + ".new", token_file)
 
-    GameHandler.context = {"game": Game(store, Catalogue(), clock), "states": states, "clock": clock,
-                           "token": token}
+    game_pages = Game(store, Catalogue(), clock, options.download_no)
+    GameHandler.context = {"game": game_pages, "states": states, "clock": clock, "token": token}
     ImageHandler.sheets = frozenset(downloadable_sheets())
     game = TlsServer(options.game_port, GameHandler, tls)
     image = TlsServer(options.image_port, ImageHandler, tls)
@@ -373,7 +394,7 @@ def main():
            "image_url": "https://localhost:%d" % image.server_address[1],
            "ca": ca, "admin_token_file": token_file})
     if options.control:
-        control_loop(store, states, clock)
+        control_loop(store, states, clock, game_pages)
         os._exit(0)
     try:
         threading.Event().wait()

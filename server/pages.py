@@ -111,7 +111,8 @@ def valid_name(name):
 class Game:
     """The pages, over one store, one catalogue and the server's clock."""
 
-    def __init__(self, store, catalogue, clock):
+    def __init__(self, store, catalogue, clock, download_no=0):
+        self.download_no = download_no
         self.store = store
         self.catalogue = catalogue
         self.clock = clock
@@ -189,7 +190,7 @@ class Game:
         return self.player_data(row["id"], own=True)
 
     def check_online(self, form):
-        return {"download_no": 0}
+        return {"download_no": self.download_no}
 
     def reload(self, form):
         return self.player_data(self.member(form)["id"], own=True)
@@ -751,6 +752,12 @@ class Game:
         self._grant(row["id"], coins=info["coin"], diamonds=info["diamond"])
         self.store.run("UPDATE infos SET received = 1, status = 1 WHERE id = ?", info_id)
         return self._answer_with_money(row["id"], {"received_present_info_ids_0": info_id})
+
+    def give_present(self, member_id, title, coin, diamond):
+        if self.other_player(member_id) is None or coin < 0 or diamond < 0:
+            raise ValueError("no such member or amount")
+        self.store.run("INSERT INTO infos (member_id, type, timestamp, title, coin, diamond) VALUES (?, 30, ?, ?, ?, ?)",
+                       member_id, self.clock(), title, coin, diamond)
 
     def receive_login_bonus(self, form):
         return self._receive(form, (9,))
