@@ -1,0 +1,129 @@
+#!/usr/bin/env python3
+"""The local game server's handling of bad input and of its admin page,
+spoken to directly over HTTPS (run by CTest as e2e_server_pages)."""
+
+import json
+import os
+import ssl
+import subprocess
+import sys
+import tempfile
+import unittest
+import urllib.error
+import urllib.parse
+import urllib.request
+
+REPO = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
+COMMON = {"platform_type": "2", "app_version": "1.0.0", "os_version": "14.000000"}
+
+
+class ServerPagesTest(unittest.TestCase):
+    @classmethod
+    def setUpClass(cls):
+        cls.data = tempfile.TemporaryDirectory(prefix="coralune-pages-")
+        cls.process = subprocess.Popen(
+            [sys.executable, os.path.join(REPO, "server", "coralune_server.py"), "--data", cls.data.name,
+             "--clock", "1767225600", "--control"], stdin=subprocess.PIPE, stdout=subprocess.PIPE, text=True)
+        cls.info = json.loads(cls.process.stdout.readline())
+        cls.tls = ssl.create_default_context(cafile=cls.info["ca"])
+        with open(cls.info["admin_token_file"]) as f:
+            cls.token = f.read().strip()
+
+    @classmethod
+    def tearDownClass(cls):
+        cls.process.stdin.close()
+        cls.process.wait(timeout=10)
+        cls.process.stdout.close()
+        cls.data.cleanup()
+
+    def post(self, path, body, headers=None):
+        request = urllib.request.Request(self.info["game_url"].rstrip("/") + path, data=body, headers=headers or {})
+        try:
+            with urllib.request.urlopen(request, context=self.tls, timeout=10) as answer:
+                return answer.status, json.loads(answer.read())
+        except urllib.error.HTTPError as error:
+            return error.code, json.loads(error.read())
+
+    def page(self, fields):
+        return self.post("/page_route.php", urllib.parse.urlencode(fields).encode("utf-8"))[1]
+
+    def state(self, member_id):
+        self.process.stdin.write(json.dumps({"cmd": "state", "member_id": member_id}) + "\n")
+        self.process.stdin.flush()
+        return json.loads(self.process.stdout.readline())["state"]
+
+    def new_account(self):
+        answer = self.page(dict(COMMON, page="sign_up", name="Umi", m_l="2"))
+        self.assertEqual(answer["exception"], 0)
+        return dict(COMMON, member_id=str(answer["member_id"]), code=answer["code"]), answer
+
+    def test_bad_input_gets_an_error_answer_and_changes_nothing(self):
+        account, _ = self.new_account()
+        before = self.state(int(account["member_id"]))
+        buy = dict(account, page="fish_insert", fish_no="1", kind_type="0", spend_gold="10", spend_diamond="0",
+                   spend_gold_ticket="0", buy_count="1", c_w_b_i="1")
+        cases = {
+            "malformed form": b"page=fish_insert&%zz&&=",
+            "not UTF-8": b"page=fish_insert&name=\xff\xfe",
+            "unknown page": urllib.parse.urlencode(dict(account, page="free_diamonds")).encode(),
+            "huge field": urllib.parse.urlencode(dict(buy, c_w_b_i="1" * 5000)).encode(),
+            "wrong type": urllib.parse.urlencode(dict(buy, buy_count="two")).encode(),
+            "number out of range": urllib.parse.urlencode(dict(buy, buy_count="99999999999")).encode(),
+            "field sent twice": urllib.parse.urlencode(buy).encode() + b"&buy_count=2",
+            "SQL in a field": urllib.parse.urlencode(dict(buy, c_w_b_i="1; DROP TABLE fish")).encode(),
+            "no platform": urllib.parse.urlencode({k: v for k, v in buy.items() if k != "platform_type"}).encode(),
+        }
+        for name, body in cases.items():
+            with self.subTest(name):
+                status, answer = self.post("/page_route.php", body)
+                self.assertEqual(status, 200)
+                self.assertEqual(answer["exception"], 1)
+                self.assertTrue(answer["exception_message"])
+        status, answer = self.post("/page_route.php", b"x" * (70 * 1024))
+        self.assertEqual(answer["exception"], 1)
+        self.assertEqual(self.state(int(account["member_id"])), before)
+
+    def test_a_refused_command_leaves_no_part_of_its_writes(self):
+        account, _ = self.new_account()
+        member_id = int(account["member_id"])
+        buy = dict(account, page="fish_insert", fish_no="1", kind_type="0", spend_gold="10", spend_diamond="0",
+                   spend_gold_ticket="0", buy_count="2", c_w_b_i="1")
+        self.assertEqual(self.page(buy)["exception"], 0)
+        fish = self.state(member_id)["fish"]
+        before = self.state(member_id)
+        # The first fish of the list sells, the second is not the player's: nothing is sold.
+        sale = dict(account, page="fishes_delete", c_w_b_i="1")
+        sale.update({"sfs_no_%d" % fish[0]["id"]: "1", "sfs_sprice_%d" % fish[0]["id"]: "1",
+                     "sfs_kind_%d" % fish[0]["id"]: "0", "sfs_no_999999": "1"})
+        self.assertEqual(self.page(sale)["exception"], 1)
+        self.assertEqual(self.state(member_id), before)
+
+    def test_the_admin_page_needs_loopback_and_the_token(self):
+        body = b"action=maintenance"
+        self.assertEqual(self.post("/admin", body)[0], 403)
+        self.assertEqual(self.post("/admin", body, {"Coralune-Admin-Token": "0" * 32})[0], 403)
+        account, _ = self.new_account()
+        reload = dict(account, page="reload", m_l="2", favo_l_latest_id="0")
+        self.assertEqual(self.page(reload)["exception"], 0)
+        self.assertEqual(self.post("/admin", body, {"Coralune-Admin-Token": self.token}), (200, {"exception": 0}))
+        self.assertEqual(self.page(reload)["exception"], 2)
+        self.assertEqual(self.post("/admin", b"action=normal", {"Coralune-Admin-Token": self.token})[0], 200)
+        self.assertEqual(self.page(reload)["exception"], 0)
+        self.assertEqual(self.post("/admin", b"action=nonsense", {"Coralune-Admin-Token": self.token})[0], 400)
+
+    def test_secrets_are_not_stored_in_the_clear(self):
+        _, answer = self.new_account()
+        with open(os.path.join(self.data.name, "coralune.sqlite3"), "rb") as f:
+            database = f.read()
+        for key in ("code", "s_code", "extend_code"):
+            self.assertNotIn(answer[key].encode(), database, key)
+        wal = os.path.join(self.data.name, "coralune.sqlite3-wal")
+        if os.path.exists(wal):
+            with open(wal, "rb") as f:
+                journal = f.read()
+            for key in ("code", "s_code", "extend_code"):
+                self.assertNotIn(answer[key].encode(), journal, key)
+
+
+if __name__ == "__main__":
+    unittest.main()
