@@ -40,16 +40,18 @@ import sys
 import threading
 import time
 import urllib.parse
-from http.server import BaseHTTPRequestHandler, ThreadingHTTPServer
+from http.server import BaseHTTPRequestHandler
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, HERE)
 
+import loopback  # noqa: E402
 from catalogue import REPO, Catalogue, downloadable_sheets  # noqa: E402
 from pages import PAGES, BadRequest, Form, Game, Moved, Refused  # noqa: E402
 from store import Store  # noqa: E402
 
 MAX_BODY = 64 * 1024
+MAX_DRAINED = 1024 * 1024
 MAX_FIELD = 2048
 MAX_FIELDS = 2000
 # Messages of the verdicts, as the player reads them.
@@ -59,10 +61,6 @@ VERDICTS = {
     "extend": (4, "This account has been moved to another device."),
     "end": (9, "The service has ended."),
 }
-
-
-def run_openssl(*args):
-    subprocess.run(["openssl", *args], check=True, stdout=subprocess.DEVNULL, stderr=subprocess.PIPE)
 
 
 def still_valid(pem):
@@ -79,25 +77,10 @@ def make_certificates(directory, host="localhost"):
     A restart on the same folder keeps them while they are valid, so that clients
     holding the CA go on trusting the servers."""
     os.makedirs(directory, mode=0o700, exist_ok=True)
-    ca_key, ca_pem = os.path.join(directory, "ca.key"), os.path.join(directory, "ca.pem")
-    key, csr = os.path.join(directory, "server.key"), os.path.join(directory, "server.csr")
-    pem, ext = os.path.join(directory, "server.pem"), os.path.join(directory, "server.ext")
+    ca_pem, pem, key = (os.path.join(directory, name) for name in ("ca.pem", "server.pem", "server.key"))
     if os.path.exists(key) and still_valid(ca_pem) and still_valid(pem):
         return ca_pem, pem, key
-    ec = ["-newkey", "ec", "-pkeyopt", "ec_paramgen_curve:prime256v1", "-nodes"]
-    run_openssl("req", "-x509", *ec, "-keyout", ca_key, "-out", ca_pem + ".new", "-days", "30",
-                "-subj", "/CN=Coralune Local CA",
-                "-addext", "basicConstraints=critical,CA:TRUE",
-                "-addext", "keyUsage=critical,keyCertSign,cRLSign")
-    run_openssl("req", "-new", *ec, "-keyout", key, "-out", csr, "-subj", "/CN=" + host)
-    with open(ext, "w") as f:
-        f.write("subjectAltName=DNS:%s\nbasicConstraints=CA:FALSE\n"
-                "keyUsage=digitalSignature\nextendedKeyUsage=serverAuth\n" % host)
-    run_openssl("x509", "-req", "-in", csr, "-CA", ca_pem + ".new", "-CAkey", ca_key, "-CAcreateserial",
-                "-out", pem, "-days", "30", "-extfile", ext)
-    os.remove(ca_key)  # nothing more is signed with it
-    os.replace(ca_pem + ".new", ca_pem)
-    return ca_pem, pem, key
+    return loopback.make_certificates(directory, host, 30, "Coralune Local CA")
 
 
 class Clock:
@@ -173,6 +156,17 @@ def read_body(handler):
         return None
     if int(length) > MAX_BODY:
         handler.close_connection = True
+        # Read what a client may still be sending, so that it gets the answer,
+        # up to a bound; a larger body just loses its connection.
+        left = int(length)
+        if left > MAX_DRAINED:
+            drop_connection(handler)
+            return None
+        while left > 0:
+            chunk = handler.rfile.read(min(left, 65536))
+            if not chunk:
+                break
+            left -= len(chunk)
         answer_json(handler, error_answer("The request is too large."))
         return None
     return handler.rfile.read(int(length))
@@ -311,50 +305,21 @@ ImageHandler.lock = threading.Lock()
 ImageHandler.received = []
 
 
-class TlsServer(ThreadingHTTPServer):
-    daemon_threads = True
-    allow_reuse_address = True
-
-    def __init__(self, port, handler, context):
-        super().__init__(("127.0.0.1", port), handler)
-        self.tls = context
-
-    def get_request(self):
-        sock, address = self.socket.accept()
-        # The handshake runs in the request's own thread, not in accept.
-        return self.tls.wrap_socket(sock, server_side=True, do_handshake_on_connect=False), address
-
-    def handle_error(self, request, client_address):
-        if not isinstance(sys.exc_info()[1], OSError):
-            super().handle_error(request, client_address)
-
-
-def reply(message):
-    sys.stdout.write(json.dumps(message) + "\n")
-    sys.stdout.flush()
-
-
 def control_loop(store, states, clock, game):
-    for line in sys.stdin:
-        line = line.strip()
-        if not line:
-            continue
-        try:
-            command = json.loads(line)
-            name = command.get("cmd")
-            if name == "state":
-                with store.lock:
-                    reply({"ok": True, "state": store.dump_member(int(command["member_id"]))})
-            elif name == "admin":
-                states.apply(command.get("action", ""), {k: str(v) for k, v in command.items()}, clock, game)
-                reply({"ok": True})
-            elif name == "images":
-                with ImageHandler.lock:
-                    reply({"ok": True, "paths": list(ImageHandler.received)})
-            else:
-                reply({"ok": False, "error": "unknown command"})
-        except (ValueError, KeyError, TypeError) as error:
-            reply({"ok": False, "error": str(error)})
+    def state(command):
+        with store.lock:
+            return {"state": store.dump_member(int(command["member_id"]))}
+
+    def images(command):
+        with ImageHandler.lock:
+            return {"paths": list(ImageHandler.received)}
+
+    loopback.serve_json_lines({
+        "state": state,
+        "admin": lambda command: states.apply(command.get("action", ""), {k: str(v) for k, v in command.items()},
+                                              clock, game),
+        "images": images,
+    })
 
 
 def main():
@@ -386,11 +351,11 @@ def main():
     game_pages = Game(store, Catalogue(), clock, options.download_no)
     GameHandler.context = {"game": game_pages, "states": states, "clock": clock, "token": token}
     ImageHandler.sheets = frozenset(downloadable_sheets())
-    game = TlsServer(options.game_port, GameHandler, tls)
-    image = TlsServer(options.image_port, ImageHandler, tls)
+    game = loopback.TlsServer(("127.0.0.1", options.game_port), GameHandler, tls)
+    image = loopback.TlsServer(("127.0.0.1", options.image_port), ImageHandler, tls)
     for server in (game, image):
         threading.Thread(target=server.serve_forever, daemon=True).start()
-    reply({"game_url": "https://localhost:%d/" % game.server_address[1],
+    loopback.reply({"game_url": "https://localhost:%d/" % game.server_address[1],
            "image_url": "https://localhost:%d" % image.server_address[1],
            "ca": ca, "admin_token_file": token_file})
     if options.control:
