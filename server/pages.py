@@ -5,9 +5,12 @@ and returns the answer's keys; a refusal raises `Refused`, which undoes every
 write of the command and answers with the business-error code.
 """
 
+import os
+import plistlib
 import re
 import secrets
 
+from catalogue import REPO
 from store import hash_secret, matches
 
 # Result codes of the answers.
@@ -36,6 +39,24 @@ FISH_HOLDER_START = 3
 ITEM_HOLDER_START = 3
 MAX_AMOUNT = 99999999
 
+EXP_PACKS = {1: (200, 1), 2: (650, 3), 3: (1150, 5), 4: (2500, 10), 5: (15000, 50), 6: (80000, 200),
+             7: (300000, 500)}
+# A fed fish takes a quarter of its hunger per pellet: at most four pellets earn experience.
+MEALS_PER_FISH = 4
+# A wiped golden dirt gives the most experience.
+EXP_PER_MOSS = 10
+MAX_SCALE_TYPE = 16
+MAX_POSITION = 100000.0
+HELP_GOLD = 100
+CHALLENGE_LIST = "Resources/plists/challenge.plist"
+
+
+def challenge_rewards(repo):
+    """{challenge id: (coins, diamonds, experience)} of the packaged challenge list."""
+    with open(os.path.join(repo, CHALLENGE_LIST), "rb") as f:
+        rows = plistlib.load(f)
+    return {int(row["id"]): (int(row["reward_gold"]), int(row["reward_diamond"]), int(row["reward_experience"]))
+            for row in rows}
 
 class Refused(Exception):
     """A business error: the command is undone and the player told why."""
@@ -113,6 +134,7 @@ class Game:
 
     def __init__(self, store, catalogue, clock, download_no=0):
         self.download_no = download_no
+        self.rewards = challenge_rewards(REPO)
         self.store = store
         self.catalogue = catalogue
         self.clock = clock
@@ -799,6 +821,237 @@ class Game:
         # nothing this server could verify: no receipt is ever taken on trust.
         raise Refused("The store receipt could not be verified.")
 
+    def _visited_box(self, form, row):
+        """The aquarium a mode was played in: the player's own, or a friend's when visiting."""
+        owner = row["id"]
+        if form.has("friend_member_id"):
+            owner = form.int("friend_member_id")
+            friend = self._friend_row(row["id"], owner)
+            if friend is None or friend["status"] != 3:
+                raise Refused("This player cannot be found.")
+        return owner, self._waterbox(owner, form.int("c_w_b_i"))
+
+    def _experience_gain(self, form, row, bound):
+        total = form.int("total_experience", low=0)
+        gain = total - row["total_experience"]
+        if gain < 0 or gain > bound:
+            raise Refused("The experience does not match what was played.")
+        return gain
+
+    def _apply_hunger(self, form, owner, box):
+        fish = self.store.all("SELECT * FROM fish WHERE member_id = ? AND w_i = ?", owner, box["w_i"])
+        now = self.clock()
+        for each in fish:
+            key = "fish_%d_hungry_percent" % each["id"]
+            if not form.has(key):
+                continue
+            hunger = form.int(key, low=0, high=100)
+            stamp = min(form.int("fish_%d_hungry_percent_update_timestamp" % each["id"], low=0, high=2 ** 62), now)
+            self.store.run("UPDATE fish SET hungry_percent = ?, hungry_ts = ? WHERE id = ?", hunger, stamp, each["id"])
+        return len(fish) * MEALS_PER_FISH
+
+    def _apply_cleaning(self, form, row, owner, box):
+        moss_left = form.int("m_c", low=0)
+        if moss_left > box["moss_count"]:
+            raise Refused("The aquarium does not hold that much dirt.")
+        bound = (box["moss_count"] - moss_left) * EXP_PER_MOSS
+        self.store.run("UPDATE waterboxes SET moss_count = ? WHERE member_id = ? AND w_i = ?", moss_left, owner,
+                       box["w_i"])
+        if owner == row["id"]:
+            stars = form.int("d_e_g_c", 0, low=0)
+            diamonds = form.int("d_d_g_c", 0, low=0)
+            if stars > box["drop_exp"] or diamonds > box["drop_diamond"]:
+                raise Refused("The aquarium does not hold that much.")
+            self.store.run("UPDATE waterboxes SET drop_exp = drop_exp - ?, drop_diamond = drop_diamond - ?"
+                           " WHERE member_id = ? AND w_i = ?", stars, diamonds, owner, box["w_i"])
+            self._grant(row["id"], diamonds=diamonds)
+            bound += stars
+        elif moss_left < box["moss_count"]:
+            self.store.run("INSERT INTO infos (member_id, type, timestamp, other_id) VALUES (?, 2, ?, ?)", owner,
+                           self.clock(), row["id"])
+        return bound
+
+    def _set_experience(self, member_id, gain):
+        self.store.run("UPDATE members SET total_experience = total_experience + ? WHERE id = ?", gain, member_id)
+
+    def close_food_mode(self, form):
+        row = self.member(form)
+        owner, box = self._visited_box(form, row)
+        self._set_experience(row["id"], self._experience_gain(form, row, self._apply_hunger(form, owner, box)))
+        return {"total_experience": self.money(row["id"])["total_experience"]}
+
+    def close_clean_mode(self, form):
+        row = self.member(form)
+        owner, box = self._visited_box(form, row)
+        self._set_experience(row["id"], self._experience_gain(form, row, self._apply_cleaning(form, row, owner, box)))
+        return self._answer_with_money(row["id"])
+
+    def _level_rewards(self, member_id):
+        """The bonuses of every level reached and not yet rewarded, as the level-up board shows them."""
+        row = self.store.one("SELECT * FROM members WHERE id = ?", member_id)
+        level = self.catalogue.level_of(row["total_experience"])
+        answer = {}
+        if level <= row["rewarded_level"]:
+            return answer
+        old_fish, old_items = holder_counts(row["rewarded_level"])
+        new_fish, new_items = holder_counts(level)
+        reached = range(row["rewarded_level"] + 1, level + 1)
+        fish = [t for t, price in sorted(self.catalogue.fish.items()) if price.level in reached]
+        items = [t for t, price in sorted(self.catalogue.items.items()) if price.level in reached]
+        for index, fish_no in enumerate(fish):
+            answer["levelup_bonus_fish_%d" % index] = fish_no
+        for index, item_no in enumerate(items):
+            answer["levelup_bonus_item_%d" % index] = item_no
+        if new_fish > old_fish:
+            answer["levelup_bonus_fish_holder_0"] = new_fish - old_fish
+        if new_items > old_items:
+            answer["levelup_bonus_item_holder_0"] = new_items - old_items
+        coins = LEVEL_UP_BONUS_GOLD * len(reached)
+        answer["levelup_bonus_gold_0"] = coins
+        self._grant(member_id, coins=coins)
+        self.store.run("UPDATE members SET rewarded_level = ? WHERE id = ?", level, member_id)
+        return answer
+
+    def level_up(self, form):
+        row = self.member(form)
+        owner, box = self._visited_box(form, row)
+        if form.has("level_up_type_food"):
+            bound = self._apply_hunger(form, owner, box)
+        elif form.has("level_up_type_clean"):
+            bound = self._apply_cleaning(form, row, owner, box)
+        else:
+            raise BadRequest("The field level_up_type_food is missing.")
+        self._set_experience(row["id"], self._experience_gain(form, row, bound))
+        answer = self._level_rewards(row["id"])
+        return self._answer_with_money(row["id"], answer)
+
+    def exp_insert(self, form):
+        row = self.member(form)
+        pack = EXP_PACKS.get(form.int("buy_exp_no"))
+        if pack is None:
+            raise Refused("This experience pack does not exist.")
+        if form.int("spend_gold") != 0 or form.int("spend_diamond") != pack[1]:
+            raise Refused("The price has changed.")
+        self._charge(row["id"], diamonds=pack[1])
+        level = self._level(row["id"])
+        self._set_experience(row["id"], pack[0])
+        answer = {}
+        if self._level(row["id"]) > level:
+            answer = self._level_rewards(row["id"])
+            answer["challenge_levelup"] = 1
+        return self._answer_with_money(row["id"], answer)
+
+    def help_gold(self, form):
+        row = self.member(form)
+        owns = self._value("SELECT COUNT(*) FROM fish WHERE member_id = ?", row["id"]) + \
+            self._value("SELECT COUNT(*) FROM items WHERE member_id = ?", row["id"])
+        if owns or row["gold"] + row["purchase_gold"] >= self.catalogue.fish[1].coins:
+            raise Refused("You still have enough to go on.")
+        self.store.run("UPDATE members SET gold = ? WHERE id = ?", HELP_GOLD, row["id"])
+        return self._answer_with_money(row["id"])
+
+    def reward(self, form):
+        row = self.member(form)
+        reward_id = form.int("reward_id")
+        amounts = self.rewards.get(reward_id)
+        if amounts is None:
+            raise Refused("This challenge does not exist.")
+        sent = (form.int("reward_gold"), form.int("reward_diamond"), form.int("reward_experience"))
+        if sent != amounts:
+            raise Refused("The reward has changed.")
+        if self.store.one("SELECT 1 FROM rewards WHERE member_id = ? AND reward_id = ?", row["id"], reward_id):
+            raise Refused("This reward has already been received.")
+        self.store.run("INSERT INTO rewards (member_id, reward_id) VALUES (?, ?)", row["id"], reward_id)
+        level = self._level(row["id"])
+        self._grant(row["id"], coins=amounts[0], diamonds=amounts[1], experience=amounts[2])
+        answer = {}
+        if self._level(row["id"]) > level:
+            answer = self._level_rewards(row["id"])
+            answer["challenge_levelup"] = 1
+        return self._answer_with_money(row["id"], answer)
+
+    # Edit mode ---------------------------------------------------------------
+    def _apply_status(self, form, member_id):
+        if not form.has("w_s_w_i"):
+            return
+        w_i = form.int("w_s_w_i")
+        self._waterbox(member_id, w_i)
+        if form.has("w_l_d_l"):
+            self.store.run("UPDATE waterboxes SET light_level = ? WHERE member_id = ? AND w_i = ?",
+                           form.int("w_l_d_l", low=0, high=10), member_id, w_i)
+        if form.has("w_b_f"):
+            self.store.run("UPDATE waterboxes SET box_flag = ? WHERE member_id = ? AND w_i = ?",
+                           form.int("w_b_f", low=0, high=1), member_id, w_i)
+
+    def _apply_fish_edits(self, form, member_id):
+        for fish_id, key in form.numbered("fish_%d_scale_type"):
+            self._own_fish(member_id, fish_id)
+            self.store.run("UPDATE fish SET scale_type = ? WHERE id = ?", form.int(key, low=0, high=MAX_SCALE_TYPE),
+                           fish_id)
+        moved = set()
+        for fish_id, key in form.numbered("fish_%d_destination_waterbox_id"):
+            w_i = form.int(key)
+            self._waterbox(member_id, w_i)
+            self._own_fish(member_id, fish_id)
+            self.store.run("UPDATE fish SET w_i = ? WHERE id = ?", w_i, fish_id)
+            moved.add(w_i)
+        for w_i in moved:
+            held = self._value("SELECT COUNT(*) FROM fish WHERE member_id = ? AND w_i = ?", member_id, w_i)
+            if held > self._fish_capacity(member_id):
+                raise Refused("The aquarium has no room for more fish.")
+
+    def _position(self, form, key):
+        value = form.float(key)
+        if not -MAX_POSITION <= value <= MAX_POSITION:
+            raise BadRequest("The field %s is out of range." % key)
+        return value
+
+    def _apply_item_edits(self, form, member_id):
+        for item_id, key in form.numbered("item_%d_x"):
+            item = self.store.one("SELECT * FROM items WHERE id = ? AND member_id = ?", item_id, member_id)
+            if item is None:
+                raise Refused("This item is not in your aquarium.")
+            prefix = "item_%d_" % item_id
+            self.store.run("UPDATE items SET x = ?, y = ?, z = ?, scale_type = ?, flip_x = ? WHERE id = ?",
+                           self._position(form, prefix + "x"), self._position(form, prefix + "y"),
+                           self._position(form, prefix + "z"),
+                           form.int(prefix + "scale_type", low=0, high=MAX_SCALE_TYPE),
+                           form.int(prefix + "flip_x", low=0, high=1), item_id)
+        moved = set()
+        for item_id, key in form.numbered("item_%d_destination_waterbox_id"):
+            w_i = form.int(key)
+            self._waterbox(member_id, w_i)
+            if self.store.one("SELECT 1 FROM items WHERE id = ? AND member_id = ?", item_id, member_id) is None:
+                raise Refused("This item is not in your aquarium.")
+            self.store.run("UPDATE items SET w_i = ? WHERE id = ?", w_i, item_id)
+            moved.add(w_i)
+        for w_i in moved:
+            held = self._value("SELECT COUNT(*) FROM items WHERE member_id = ? AND w_i = ?", member_id, w_i)
+            if held > self._item_capacity(member_id):
+                raise Refused("The aquarium has no room for more items.")
+
+    def _aquarium_answer(self, member_id):
+        answer = {}
+        self._aquariums(member_id, answer, own=True)
+        return answer
+
+    def fish_update_sync(self, form):
+        row = self.member(form)
+        self._apply_fish_edits(form, row["id"])
+        self._apply_status(form, row["id"])
+        return self._aquarium_answer(row["id"])
+
+    change_waterbox_status = fish_update_sync
+    change_waterbox_status_and_fish = fish_update_sync
+
+    def item_update_sync(self, form):
+        row = self.member(form)
+        self._apply_item_edits(form, row["id"])
+        self._apply_status(form, row["id"])
+        return self._aquarium_answer(row["id"])
+
+    item_update = item_update_sync
+
 
 PAGES = {
     name: getattr(Game, name) for name in (
@@ -807,9 +1060,12 @@ PAGES = {
         "fishes_delete", "item_delete", "fish_born", "grow_fish", "direct_grow_fish", "direct_grow_fishes",
         "fish_lock", "friend_search", "friend_request", "friend_request_delete", "friend_delete",
         "friend_approval_ok", "friend_approval_ng", "visit_friend", "tweet", "info_already_read",
-        "info_already_read_all", "receive_login_bonus", "receive_present", "favorite", "favorite_page", "purchase")
+        "info_already_read_all", "receive_login_bonus", "receive_present", "favorite", "favorite_page", "purchase",
+        "close_food_mode", "close_clean_mode", "level_up", "exp_insert", "help_gold", "reward", "fish_update_sync",
+        "change_waterbox_status", "change_waterbox_status_and_fish", "item_update_sync", "item_update")
 }
 
 
 class Moved(Exception):
     """The account has been taken to another device."""
+

@@ -38,7 +38,13 @@ CREATE TABLE IF NOT EXISTS members (
     login_count INTEGER NOT NULL DEFAULT 0,
     login_day INTEGER NOT NULL DEFAULT -1,
     sign_in_timestamp INTEGER NOT NULL DEFAULT 0,
+    rewarded_level INTEGER NOT NULL DEFAULT 1,
     created INTEGER NOT NULL
+);
+CREATE TABLE IF NOT EXISTS rewards (
+    member_id INTEGER NOT NULL,
+    reward_id INTEGER NOT NULL,
+    PRIMARY KEY (member_id, reward_id)
 );
 CREATE TABLE IF NOT EXISTS moved_codes (
     code_hash TEXT PRIMARY KEY

@@ -98,6 +98,29 @@ class ServerPagesTest(unittest.TestCase):
         self.assertEqual(self.page(sale)["exception"], 1)
         self.assertEqual(self.state(member_id), before)
 
+    def test_rewards_and_help_follow_the_server_s_own_rules(self):
+        account, _ = self.new_account()
+        member_id = int(account["member_id"])
+        reward = dict(account, page="reward", reward_id="1", reward_gold="500", reward_diamond="0",
+                      reward_experience="20")
+        # The amounts are the packaged list's: other amounts are refused.
+        self.assertEqual(self.page(dict(reward, reward_gold="50000"))["exception"], 1)
+        answer = self.page(reward)
+        self.assertEqual(answer["exception"], 0)
+        # 20 experience reach level 3: the answer carries the level-up and its two bonuses.
+        self.assertEqual((answer["gold"], answer["total_experience"]), (1000 + 500 + 2 * 100, 20))
+        self.assertIn("challenge_levelup", answer)
+        self.assertEqual(self.page(reward)["exception"], 1)  # once only
+        # Coin help only for a player who has nothing left to play with.
+        self.assertEqual(self.page(dict(account, page="help_gold"))["exception"], 1)
+        self.assertEqual(self.state(member_id)["member"]["gold"], 1700)
+        # Cleaning experience is bounded by the dirt there was: a clean aquarium gives none.
+        clean = dict(account, page="close_clean_mode", start_exp="20", total_experience="30", c_w_b_i="1", m_c="0",
+                     d_e_g_c="0", d_d_g_c="0")
+        self.assertEqual(self.page(clean)["exception"], 1)
+        self.assertEqual(self.page(dict(clean, total_experience="20"))["exception"], 0)
+        self.assertEqual(self.state(member_id)["member"]["total_experience"], 20)
+
     def test_the_admin_page_needs_loopback_and_the_token(self):
         body = b"action=maintenance"
         self.assertEqual(self.post("/admin", body)[0], 403)
