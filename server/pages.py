@@ -363,8 +363,7 @@ class Game:
             for mission in range(DAILY_MISSIONS):
                 answer["day_%d" % mission] = 0
             today = day_of(now)
-            answer["fdtc"] = self._value("SELECT COUNT(*) FROM settings WHERE key = ?",
-                                         "friend_delete:%d:%d" % (member_id, today))
+            answer["fdtc"] = int(self.store.setting("friend_delete:%d:%d" % (member_id, today), "0"))
             answer["fdtmc"] = FRIEND_DELETES_PER_DAY
             answer["x_e_t"] = 0
             answer["pickup1"] = 0
@@ -699,10 +698,10 @@ class Game:
         row = self.member(form)
         friend = self._own_friend_row(row["id"], form.int("friend_id"), 3)
         key = "friend_delete:%d:%d" % (row["id"], day_of(self.clock()))
-        if self.store.one("SELECT 1 FROM settings WHERE key = ?", key) and \
-                int(self.store.setting(key)) >= FRIEND_DELETES_PER_DAY:
+        deleted = int(self.store.setting(key, "0"))
+        if deleted >= FRIEND_DELETES_PER_DAY:
             raise Refused("You cannot remove more friends today.")
-        self.store.set_setting(key, int(self.store.setting(key, "0")) + 1)
+        self.store.set_setting(key, deleted + 1)
         self._drop_friendship(row["id"], friend["other_id"])
         return self._friend_answer(row["id"])
 
@@ -732,13 +731,14 @@ class Game:
         row = self.member(form)
         other_id = form.int("friend_member_id")
         friend = self._friend_row(row["id"], other_id)
-        if friend is None or self.other_player(other_id) is None:
+        if other_id == row["id"] or self.other_player(other_id) is None:
             raise Refused("This player cannot be found.")
         if form.has("info_id"):
             self.store.run("UPDATE infos SET status = 1 WHERE id = ? AND member_id = ?", form.int("info_id"),
                            row["id"])
         answer = self.player_data(other_id, own=False)
-        if friend["status"] != 3:
+        if friend is None or friend["status"] != 3:
+            # Only friends may feed and clean there.
             answer["member_not_control"] = 1
         today = day_of(self.clock())
         for index, like in enumerate(self.store.all("SELECT w_i FROM likes WHERE member_id = ? AND to_member_id = ?"
@@ -792,7 +792,7 @@ class Game:
         row = self.member(form, need_secret=True)
         other_id = form.int("fm_id_%d")
         w_i = form.int("fw_id_%d")
-        if other_id == row["id"] or self._friend_row(row["id"], other_id) is None:
+        if other_id == row["id"] or self.other_player(other_id) is None:
             raise Refused("This aquarium cannot be liked.")
         self._waterbox(other_id, w_i)
         now = self.clock()

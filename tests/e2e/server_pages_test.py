@@ -121,6 +121,45 @@ class ServerPagesTest(unittest.TestCase):
         self.assertEqual(self.page(dict(clean, total_experience="20"))["exception"], 0)
         self.assertEqual(self.state(member_id)["member"]["total_experience"], 20)
 
+    def test_friend_requests_are_declined_withdrawn_approved_and_deleted(self):
+        umi, _ = self.new_account()
+        sora, sora_answer = self.new_account()
+        umi_id, sora_id = int(umi["member_id"]), int(sora["member_id"])
+
+        def request():
+            return self.page(dict(umi, page="friend_request", friend_request_member_id=str(sora_id)))
+
+        def statuses(member_id):
+            return sorted((row["other_id"], row["status"]) for row in self.state(member_id)["friends"])
+
+        self.assertEqual(request()["exception"], 0)
+        self.assertEqual(request()["exception"], 1)  # only one request at a time
+        self.assertEqual(statuses(sora_id), [(umi_id, 2)])
+        self.assertEqual(self.page(dict(sora, page="friend_approval_ng", friend_member_id=str(umi_id)))["exception"], 0)
+        self.assertEqual((statuses(umi_id), statuses(sora_id)), ([], []))
+
+        answer = request()
+        self.assertEqual(answer["friend_0"]["status"], 1)
+        withdraw = dict(umi, page="friend_request_delete", friend_id=str(answer["friend_0"]["friend_id"]))
+        self.assertEqual(self.page(withdraw)["exception"], 0)
+        self.assertEqual(statuses(sora_id), [])
+        # Nobody can withdraw a request that is not theirs.
+        self.assertEqual(self.page(withdraw)["exception"], 1)
+
+        # A visit of someone who is no friend is only a look.
+        visit = self.page(dict(umi, page="visit_friend", friend_member_id=str(sora_id)))
+        self.assertEqual((visit["exception"], visit["member_not_control"], visit["name"]), (0, 1, "Umi"))
+
+        request()
+        self.assertEqual(self.page(dict(sora, page="friend_approval_ok", friend_member_id=str(umi_id)))["exception"], 0)
+        self.assertEqual((statuses(umi_id), statuses(sora_id)), ([(sora_id, 3)], [(umi_id, 3)]))
+        self.assertNotIn("member_not_control", self.page(dict(umi, page="visit_friend", friend_member_id=str(sora_id))))
+        friend_id = self.state(umi_id)["friends"][0]["id"]
+        self.assertEqual(self.page(dict(umi, page="friend_delete", friend_id=str(friend_id)))["exception"], 0)
+        self.assertEqual((statuses(umi_id), statuses(sora_id)), ([], []))
+        reload = self.page(dict(umi, page="reload", m_l="2", favo_l_latest_id="0"))
+        self.assertEqual((reload["fdtc"], reload["fdtmc"]), (1, 5))
+
     def test_the_admin_page_needs_loopback_and_the_token(self):
         body = b"action=maintenance"
         self.assertEqual(self.post("/admin", body)[0], 403)
