@@ -25,6 +25,11 @@ With --control, one JSON command per line on stdin gets one JSON line back
 (the tests' channel; end of stdin stops the server):
   {"cmd": "state", "member_id": N}   the account as stored
   {"cmd": "admin", "action": ..., ...}  as the admin page
+  {"cmd": "sign_receipt", "data": TEXT}  the store stand-in's signature of purchase data
+  {"cmd": "images"}                  the picture paths served so far
+Store receipts ("purchase") are purchase data signed with the data folder's
+store key (DIR/store_key) as base64 of HMAC-SHA256: the store stand-in's
+format, checked before anything is credited, each order once.
 """
 
 import argparse
@@ -47,7 +52,7 @@ sys.path.insert(0, HERE)
 
 import loopback  # noqa: E402
 from catalogue import REPO, Catalogue, downloadable_sheets  # noqa: E402
-from pages import PAGES, BadRequest, Form, Game, Moved, Refused  # noqa: E402
+from pages import PAGES, BadRequest, Form, Game, Moved, Refused, receipt_signature  # noqa: E402
 from store import Store  # noqa: E402
 
 MAX_BODY = 64 * 1024
@@ -81,6 +86,22 @@ def make_certificates(directory, host="localhost"):
     if os.path.exists(key) and still_valid(ca_pem) and still_valid(pem):
         return ca_pem, pem, key
     return loopback.make_certificates(directory, host, 30, "Coralune Local CA")
+
+
+def write_private(path, text):
+    """A file only this user reads, written whole or not at all."""
+    descriptor = os.open(path + ".new", os.O_WRONLY | os.O_CREAT | os.O_TRUNC, 0o600)
+    with os.fdopen(descriptor, "w") as f:
+        f.write(text)
+    os.replace(path + ".new", path)
+
+
+def private_key(path):
+    """The store stand-in's signing key of this data folder, made on first use."""
+    if not os.path.exists(path):
+        write_private(path, secrets.token_hex(32) + "\n")
+    with open(path) as f:
+        return bytes.fromhex(f.read().strip())
 
 
 class Clock:
@@ -314,8 +335,13 @@ def control_loop(store, states, clock, game):
         with ImageHandler.lock:
             return {"paths": list(ImageHandler.received)}
 
+    def sign_receipt(command):
+        # The tests' store: it signs the purchase data it hands to the host.
+        return {"signature": receipt_signature(game.store_key, command["data"])}
+
     loopback.serve_json_lines({
         "state": state,
+        "sign_receipt": sign_receipt,
         "admin": lambda command: states.apply(command.get("action", ""), {k: str(v) for k, v in command.items()},
                                               clock, game),
         "images": images,
@@ -343,12 +369,9 @@ def main():
 
     token = secrets.token_hex(16)
     token_file = os.path.join(data, "admin_token")
-    descriptor = os.open(token_file + ".new", os.O_WRONLY | os.O_CREAT | os.O_TRUNC, 0o600)
-    with os.fdopen(descriptor, "w") as f:
-        f.write(token + "\n")
-    os.replace(token_file + ".new", token_file)
+    write_private(token_file, token + "\n")
 
-    game_pages = Game(store, Catalogue(), clock, options.download_no)
+    game_pages = Game(store, Catalogue(), clock, options.download_no, private_key(os.path.join(data, "store_key")))
     GameHandler.context = {"game": game_pages, "states": states, "clock": clock, "token": token}
     ImageHandler.sheets = frozenset(downloadable_sheets())
     game = loopback.TlsServer(("127.0.0.1", options.game_port), GameHandler, tls)

@@ -5,6 +5,10 @@ and returns the answer's keys; a refusal raises `Refused`, which undoes every
 write of the command and answers with the business-error code.
 """
 
+import base64
+import hashlib
+import hmac
+import json
 import os
 import plistlib
 import re
@@ -49,6 +53,28 @@ MAX_SCALE_TYPE = 16
 MAX_POSITION = 100000.0
 HELP_GOLD = 100
 CHALLENGE_LIST = "Resources/plists/challenge.plist"
+
+
+# What each store product credits: (column, amount). The column names are the
+# program's own, never taken from the receipt.
+STORE_PRODUCTS = {
+    101: ("purchase_gold", 8000), 102: ("purchase_gold", 17000), 103: ("purchase_gold", 27000),
+    104: ("purchase_gold", 46000), 105: ("purchase_gold", 95000), 106: ("purchase_gold", 200000),
+    201: ("purchase_diamond", 20), 202: ("purchase_diamond", 42), 203: ("purchase_diamond", 65),
+    204: ("purchase_diamond", 110), 205: ("purchase_diamond", 240), 206: ("purchase_diamond", 500),
+    301: ("add_fish_count", 3), 302: ("add_item_count", 3), 303: ("add_friend_count", 3),
+}
+
+
+CREDIT_STATEMENTS = {
+    column: "UPDATE members SET %s = MIN(%s + ?, ?) WHERE id = ?" % (column, column)
+    for column in ("purchase_gold", "purchase_diamond", "add_fish_count", "add_item_count", "add_friend_count")
+}
+
+
+def receipt_signature(key, data):
+    """The store stand-in's signature of purchase data: base64 of its HMAC-SHA256."""
+    return base64.b64encode(hmac.new(key, data.encode("utf-8"), hashlib.sha256).digest()).decode("ascii")
 
 
 def challenge_rewards(repo):
@@ -132,8 +158,9 @@ def valid_name(name):
 class Game:
     """The pages, over one store, one catalogue and the server's clock."""
 
-    def __init__(self, store, catalogue, clock, download_no=0):
+    def __init__(self, store, catalogue, clock, download_no=0, store_key=None):
         self.download_no = download_no
+        self.store_key = store_key
         self.rewards = challenge_rewards(REPO)
         self.store = store
         self.catalogue = catalogue
@@ -816,10 +843,31 @@ class Game:
 
     # Store receipts -----------------------------------------------------------
     def purchase(self, form):
-        self.member(form)
-        # The desktop host's store stand-in hands back no receipt, so there is
-        # nothing this server could verify: no receipt is ever taken on trust.
-        raise Refused("The store receipt could not be verified.")
+        """A store purchase: the purchase data the store signed, checked with the
+        store's key, credited once per order."""
+        row = self.member(form)
+        if not form.has("purchase_android_json"):
+            raise Refused("The store receipt could not be verified.")
+        data = form.text("purchase_android_json")
+        if self.store_key is None or not hmac.compare_digest(form.text("purchase_android_signature", ""),
+                                                            receipt_signature(self.store_key, data)):
+            raise Refused("The store receipt could not be verified.")
+        try:
+            receipt = json.loads(data)
+            order = receipt["orderId"]
+            product = int(receipt["productId"])
+            state = receipt.get("purchaseState", 0)
+        except (ValueError, KeyError, TypeError):
+            raise Refused("The store receipt could not be verified.")
+        if not isinstance(order, str) or not order or product not in STORE_PRODUCTS or state != 0:
+            raise Refused("The store receipt could not be verified.")
+        if self.store.one("SELECT 1 FROM receipts WHERE order_id = ?", order):
+            raise Refused("This purchase has already been credited.")
+        self.store.run("INSERT INTO receipts (order_id, member_id, product, timestamp) VALUES (?, ?, ?, ?)", order,
+                       row["id"], product, self.clock())
+        column, amount = STORE_PRODUCTS[product]
+        self.store.run(CREDIT_STATEMENTS[column], amount, MAX_AMOUNT, row["id"])
+        return self._answer_with_money(row["id"])
 
     def _visited_box(self, form, row):
         """The aquarium a mode was played in: the player's own, or a friend's when visiting."""

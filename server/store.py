@@ -117,6 +117,12 @@ CREATE TABLE IF NOT EXISTS likes (
     timestamp INTEGER NOT NULL,
     UNIQUE (member_id, to_member_id, w_i, day)
 );
+CREATE TABLE IF NOT EXISTS receipts (
+    order_id TEXT PRIMARY KEY,
+    member_id INTEGER NOT NULL,
+    product INTEGER NOT NULL,
+    timestamp INTEGER NOT NULL
+);
 CREATE TABLE IF NOT EXISTS settings (
     key TEXT PRIMARY KEY,
     value TEXT NOT NULL

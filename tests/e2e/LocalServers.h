@@ -59,6 +59,13 @@ public:
 
     void setClock(int64_t time) { admin("clock", {{"time", picojson::value(double(time))}}); }
 
+    // The store stand-in's signature of purchase data.
+    std::string signReceipt(const std::string& data) {
+        picojson::object reply = command(picojson::object{{"cmd", picojson::value("sign_receipt")},
+                                                          {"data", picojson::value(data)}});
+        return reply["signature"].get<std::string>();
+    }
+
     // The picture paths the image server has served, in order.
     std::vector<std::string> servedPictures() {
         picojson::object reply = command(picojson::object{{"cmd", picojson::value("images")}});
