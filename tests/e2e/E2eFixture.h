@@ -79,8 +79,10 @@ public:
     // A purchase or birth: the money, then the fish records of the current aquarium.
     void onFish(JsonMap answer) {
         GameCore::sharedGameCore()->getPlayer()->save(answer);
-        made = currentWaterBox()->convertFish(answer);
-        made->retain();
+        engine::Array* fish = currentWaterBox()->convertFish(answer);
+        fish->retain();
+        if (made) made->release();
+        made = fish;
         succeeded(answer);
     }
     void onItems(JsonMap answer) {
