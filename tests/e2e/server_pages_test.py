@@ -173,6 +173,55 @@ class ServerPagesTest(unittest.TestCase):
         self.assertEqual(self.page(reload)["exception"], 0)
         self.assertEqual(self.post("/admin", b"action=nonsense", {"Coralune-Admin-Token": self.token})[0], 400)
 
+    def test_edit_mode_keeps_the_light_the_storage_flag_and_the_fish_sizes(self):
+        account, _ = self.new_account()
+        member_id = int(account["member_id"])
+        buy = dict(account, page="fish_insert", fish_no="1", kind_type="0", spend_gold="10", spend_diamond="0",
+                   spend_gold_ticket="0", buy_count="1", c_w_b_i="1")
+        fish_id = self.page(buy)["fish_0"]["fish_id"]
+        sync = dict(account, page="change_waterbox_status_and_fish", w_l_d_l="2", w_b_f="0", w_s_w_i="1")
+        sync["fish_%d_scale_type" % fish_id] = "2"
+        answer = self.page(sync)
+        self.assertEqual(answer["exception"], 0)
+        self.assertEqual((answer["waterbox_0"]["w_l_d_l"], answer["waterbox_0"]["w_b_f"]), (2, 0))
+        self.assertEqual(answer["fish_0"]["fish_scale_type"], 2)
+        before = self.state(member_id)
+        for name, change in (("another player's aquarium", {"w_s_w_i": "2"}),
+                             ("a fish that is not the player's", {"fish_999999_scale_type": "1"}),
+                             ("a move to an aquarium the player lacks", {"fish_%d_destination_waterbox_id" % fish_id: "5"})):
+            with self.subTest(name):
+                self.assertEqual(self.page(dict(sync, **change))["exception"], 1)
+                self.assertEqual(self.state(member_id), before)
+
+    def picture(self, path, method="POST"):
+        request = urllib.request.Request(self.info["image_url"] + path, data=b"" if method == "POST" else None,
+                                         method=method)
+        try:
+            with urllib.request.urlopen(request, context=self.tls, timeout=10) as answer:
+                return answer.status, answer.read()
+        except urllib.error.HTTPError as error:
+            return error.code, b""
+
+    def test_the_image_server_hands_out_only_the_listed_sheets(self):
+        package = os.path.join(REPO, "Resources", "images", "common")
+        for art, family, name in (("hd", "fish", "sheet_fish_neontetra_g.png"), ("sd", "fish", "sheet_fish_neontetra_g.png"),
+                                  ("hd", "item", "sheet_item_stone.png"), ("sd", "item", "sheet_item_stone.png")):
+            with self.subTest(art=art, name=name):
+                status, body = self.picture("/image/%s/%s/%s" % (art, family, name))
+                self.assertEqual(status, 200)
+                with open(os.path.join(package, art, family, name), "rb") as f:
+                    self.assertEqual(body, f.read())
+        for path in ("/image/hd/fish/sheet_fish_neontetra.png",  # only its gold sheet is listed
+                     "/image/hd/fish/sheet_fish_glassfish_p.png",  # a species without any row
+                     "/image/hd/item/sheet_fish_neontetra_g.png",  # a fish sheet under items
+                     "/image/xd/fish/sheet_fish_neontetra_g.png",
+                     "/image/hd/fish/../item/sheet_item_stone.png",
+                     "/image/hd/fish/%2e%2e%2fsheet_item_stone.png",
+                     "/etc/passwd"):
+            with self.subTest(path=path):
+                self.assertEqual(self.picture(path)[0], 404)
+        self.assertEqual(self.picture("/image/hd/fish/sheet_fish_neontetra_g.png", "GET")[0], 405)
+
     def test_secrets_are_not_stored_in_the_clear(self):
         _, answer = self.new_account()
         with open(os.path.join(self.data.name, "coralune.sqlite3"), "rb") as f:
