@@ -461,6 +461,15 @@ class Game:
         result.update(answer or {})
         return result
 
+    def _pay_for(self, member_id, sent, expected, count, held, capacity, things):
+        """Charges count times the catalogue's unit price, which the client must
+        have named; refused when the aquarium has no room for them."""
+        if sent != expected or sum(expected) <= 0:
+            raise Refused("The price has changed.")
+        if held + count > capacity:
+            raise Refused("The aquarium has no room for more %s." % things)
+        self._charge(member_id, *(value * count for value in expected))
+
     def fish_insert(self, form):
         row = self.member(form)
         fish_no = form.int("fish_no", low=1, high=224)
@@ -480,12 +489,9 @@ class Game:
             expected = (0, price.diamonds, 0)
         else:
             expected = (price.coins, 0, 0)
-        if (coins, diamonds, tickets) != expected or sum(expected) <= 0:
-            raise Refused("The price has changed.")
-        held = self._value("SELECT COUNT(*) FROM fish WHERE member_id = ? AND w_i = ?", row["id"], w_i)
-        if held + count > self._fish_capacity(row["id"]):
-            raise Refused("The aquarium has no room for more fish.")
-        self._charge(row["id"], *(value * count for value in expected))
+        self._pay_for(row["id"], (coins, diamonds, tickets), expected, count,
+                      self._value("SELECT COUNT(*) FROM fish WHERE member_id = ? AND w_i = ?", row["id"], w_i),
+                      self._fish_capacity(row["id"]), "fish")
         answer = {}
         for index in range(count):
             answer["fish_%d" % index] = self.fish_record(self._new_fish(row["id"], w_i, fish_no, 0, kind))
@@ -507,12 +513,9 @@ class Game:
             expected = (0, price.diamonds, 0)
         else:
             expected = (price.coins, 0, 0)
-        if (coins, diamonds, tickets) != expected or sum(expected) <= 0:
-            raise Refused("The price has changed.")
-        held = self._value("SELECT COUNT(*) FROM items WHERE member_id = ? AND w_i = ?", row["id"], w_i)
-        if held + count > self._item_capacity(row["id"]):
-            raise Refused("The aquarium has no room for more items.")
-        self._charge(row["id"], *(value * count for value in expected))
+        self._pay_for(row["id"], (coins, diamonds, tickets), expected, count,
+                      self._value("SELECT COUNT(*) FROM items WHERE member_id = ? AND w_i = ?", row["id"], w_i),
+                      self._item_capacity(row["id"]), "items")
         answer = {}
         for index in range(count):
             cursor = self.store.run("INSERT INTO items (member_id, w_i, item_no, scale_type) VALUES (?, ?, ?, 3)",

@@ -41,6 +41,7 @@
 #include "network/ServerSettings.h"
 #include "server/ServerFixture.h"
 #include "support/EmbeddedJvm.h"
+#include "support/DesignWindow.h"
 #include "support/FrameSteps.h"
 #include "support/HostRecord.h"
 #include "support/JvmTest.h"
@@ -194,11 +195,7 @@ protected:
     }
 
     static void setWindow(float width, float height) {
-        engine::GLView* view = engine::GLView::create("e2e");
-        view->setFrameSize(width, height);
-        view->setDesignResolutionSize(width, height, engine::ResolutionPolicy::SHOW_ALL);
-        engine::Director::getInstance()->setOpenGLView(view);
-        WindowUtility::calculateDisplayScale(width, height);
+        testsupport::setDesignWindow("e2e", width, height);
     }
 
     static void setUptime(int64_t seconds) {
