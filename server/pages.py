@@ -331,18 +331,21 @@ class Game:
         return self.store.one("SELECT id, name, total_experience, sign_in_timestamp FROM members WHERE id = ?",
                               member_id)
 
+    def _friend_record(self, friend):
+        other = self.other_player(friend["other_id"])
+        return {
+            "friend_id": friend["id"], "friend_member_id": other["id"], "status": friend["status"],
+            "friend_member_name": other["name"], "friend_member_total_experience": other["total_experience"],
+            "friend_member_sign_in_stamp": other["sign_in_timestamp"],
+            "friend_moss_count": self._value("SELECT COALESCE(SUM(moss_count), 0) FROM waterboxes"
+                                             " WHERE member_id = ?", other["id"]),
+            "f_m_w_c": self._value("SELECT COUNT(*) FROM waterboxes WHERE member_id = ?", other["id"]),
+        }
+
     def _friends(self, member_id, answer):
         rows = self.store.all("SELECT * FROM friends WHERE member_id = ? ORDER BY id", member_id)
         for index, friend in enumerate(rows):
-            other = self.other_player(friend["other_id"])
-            answer["friend_%d" % index] = {
-                "friend_id": friend["id"], "friend_member_id": other["id"], "status": friend["status"],
-                "friend_member_name": other["name"], "friend_member_total_experience": other["total_experience"],
-                "friend_member_sign_in_stamp": other["sign_in_timestamp"],
-                "friend_moss_count": self._value("SELECT COALESCE(SUM(moss_count), 0) FROM waterboxes"
-                                                 " WHERE member_id = ?", other["id"]),
-                "f_m_w_c": self._value("SELECT COUNT(*) FROM waterboxes WHERE member_id = ?", other["id"]),
-            }
+            answer["friend_%d" % index] = self._friend_record(friend)
 
     def _value(self, sql, *args):
         return self.store.one(sql, *args)[0]
@@ -658,10 +661,11 @@ class Game:
     def _friend_row(self, member_id, other_id):
         return self.store.one("SELECT * FROM friends WHERE member_id = ? AND other_id = ?", member_id, other_id)
 
-    def _search_row(self, other):
-        return {"friend_member_id": other["id"], "friend_member_name": other["name"],
-                "friend_member_total_experience": other["total_experience"],
-                "friend_member_sign_in_stamp": other["sign_in_timestamp"]}
+    @staticmethod
+    def _search_row(other):
+        return {"friend_search_member_id": other["id"], "friend_search_member_name": other["name"],
+                "friend_search_member_total_experience": other["total_experience"],
+                "friend_search_member_sign_in_timestamp": other["sign_in_timestamp"]}
 
     def friend_search(self, form):
         row = self.member(form)
@@ -672,13 +676,7 @@ class Game:
             others = self.store.all("SELECT * FROM members WHERE id != ? AND id NOT IN"
                                     " (SELECT other_id FROM friends WHERE member_id = ?) ORDER BY id DESC LIMIT 10",
                                     row["id"], row["id"])
-        answer = {}
-        for index, other in enumerate(others):
-            entry = self._search_row(other)
-            friend = self._friend_row(row["id"], other["id"])
-            entry["status"] = friend["status"] if friend else 0
-            answer["friend_%d" % index] = entry
-        return answer
+        return {"friend_search_%d" % index: self._search_row(other) for index, other in enumerate(others)}
 
     def _friend_count(self, member_id):
         return self._value("SELECT COUNT(*) FROM friends WHERE member_id = ? AND status = 3", member_id)
@@ -697,9 +695,8 @@ class Game:
         self.store.run("INSERT INTO friends (member_id, other_id, status) VALUES (?, ?, 2)", other_id, row["id"])
         self.store.run("INSERT INTO infos (member_id, type, timestamp, other_id) VALUES (?, 1, ?, ?)",
                        other_id, now, row["id"])
-        answer = {}
-        self._friends(row["id"], answer)
-        return answer
+        # The new sent-request row.
+        return {"friend_0": self._friend_record(self._friend_row(row["id"], other_id))}
 
     def _drop_friendship(self, member_id, other_id):
         self.store.run("DELETE FROM friends WHERE (member_id = ? AND other_id = ?) OR (member_id = ? AND other_id = ?)",
@@ -713,16 +710,11 @@ class Game:
             raise Refused("This friend cannot be found.")
         return friend
 
-    def _friend_answer(self, member_id):
-        answer = {}
-        self._friends(member_id, answer)
-        return answer
-
     def friend_request_delete(self, form):
         row = self.member(form)
         friend = self._own_friend_row(row["id"], form.int("friend_id"), 1)
         self._drop_friendship(row["id"], friend["other_id"])
-        return self._friend_answer(row["id"])
+        return {"delete_friend_ids_0": friend["id"]}
 
     def friend_delete(self, form):
         row = self.member(form)
@@ -733,7 +725,7 @@ class Game:
             raise Refused("You cannot remove more friends today.")
         self.store.set_setting(key, deleted + 1)
         self._drop_friendship(row["id"], friend["other_id"])
-        return self._friend_answer(row["id"])
+        return {"delete_friend_ids_0": friend["id"]}
 
     def _answer_request(self, form, approve):
         row = self.member(form)
@@ -741,15 +733,22 @@ class Game:
         friend = self._friend_row(row["id"], other_id)
         if friend is None or friend["status"] != 2:
             raise Refused("This request cannot be found.")
+        answer = {}
+        if form.has("info_id"):
+            info_id = form.int("info_id")
+            if self.store.run("UPDATE infos SET status = 1 WHERE id = ? AND member_id = ?", info_id,
+                              row["id"]).rowcount:
+                answer["read_info_ids_0"] = info_id
         if approve:
             if self._friend_count(row["id"]) >= FRIEND_LIMIT + row["add_friend_count"]:
                 raise Refused("You cannot have more friends.")
             self.store.run("UPDATE friends SET status = 3 WHERE (member_id = ? AND other_id = ?) OR"
                            " (member_id = ? AND other_id = ?)", row["id"], other_id, other_id, row["id"])
-            self.store.run("DELETE FROM infos WHERE type = 1 AND member_id = ? AND other_id = ?", row["id"], other_id)
+            answer["friend_0"] = self._friend_record(self._friend_row(row["id"], other_id))
         else:
             self._drop_friendship(row["id"], other_id)
-        return self._friend_answer(row["id"])
+            answer["delete_friend_ids_0"] = friend["id"]
+        return answer
 
     def friend_approval_ok(self, form):
         return self._answer_request(form, True)

@@ -181,9 +181,9 @@ class Store:
                  "ON CONFLICT(key) DO UPDATE SET value = excluded.value", key, str(value))
 
     def new_friend_code(self):
-        alphabet = "ABCDEFGHJKLMNPQRSTUVWXYZ23456789"
+        # Typed on a number pad: eight digits.
         while True:
-            code = "".join(secrets.choice(alphabet) for _ in range(8))
+            code = "%08d" % secrets.randbelow(10 ** 8)
             if not self.one("SELECT 1 FROM members WHERE friend_code = ?", code):
                 return code
 

@@ -3,6 +3,8 @@
 // from the mailbox.
 #include "e2e/E2eFixture.h"
 
+#include "engine/String.h"
+#include "model/FriendHolder.h"
 #include "model/FriendRow.h"
 
 namespace e2etest {
@@ -26,14 +28,20 @@ TEST_F(SocialSessionTest, ASecondAccountIsFoundByCodeBefriendedVisitedAndLiked) 
         return Server::sharedServer()->friendCodeSearch(sora.friendCode, session, jsonhandler_sel(Session::onAnswer));
     });
     int found = 0;
-    const JsonMap* result = findJsonObject(session->last, "friend_0");
+    const JsonMap* result = findJsonObject(session->last, "friend_search_0");
     ASSERT_NE(result, nullptr) << ::testing::PrintToString(log);
-    ASSERT_TRUE(readJsonInt(*result, "friend_member_id", found));
+    ASSERT_TRUE(readJsonInt(*result, "friend_search_member_id", found));
     EXPECT_EQ(found, sora.id);
-    EXPECT_EQ(findJsonObject(session->last, "friend_1"), nullptr);
+    std::string name;
+    EXPECT_TRUE(readJsonString(*result, "friend_search_member_name", name));
+    EXPECT_EQ(name, "Sora");
+    EXPECT_EQ(findJsonObject(session->last, "friend_search_1"), nullptr);
 
+    // The answer is the new sent-request row, as the friend-action service stores it.
     run([&] { return Server::sharedServer()->friendRequest(found, session, jsonhandler_sel(Session::onAnswer)); });
-    signIn(umi);
+    FriendRow* sent = FriendHolder::createRow(engine::String::create("friend_0"), session->last);
+    ASSERT_NE(sent, nullptr) << ::testing::PrintToString(log);
+    player()->reloadFriend(sent);
     ASSERT_NE(friendWithStatus(1), nullptr);
     expectModelMatchesServer();
 
@@ -45,6 +53,11 @@ TEST_F(SocialSessionTest, ASecondAccountIsFoundByCodeBefriendedVisitedAndLiked) 
     ASSERT_NE(infoOfType(1), nullptr);
     expectModelMatchesServer();
     run([&] { return Server::sharedServer()->friendApprovalOk(request, session, jsonhandler_sel(Session::onAnswer)); });
+    FriendRow* approved = FriendHolder::createRow(engine::String::create("friend_0"), session->last);
+    ASSERT_NE(approved, nullptr) << ::testing::PrintToString(log);
+    player()->reloadFriend(approved);
+    ASSERT_NE(friendWithStatus(3), nullptr);
+    expectModelMatchesServer();
     signIn(sora);
     ASSERT_NE(friendWithStatus(3), nullptr);
     expectModelMatchesServer();

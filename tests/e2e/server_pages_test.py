@@ -121,6 +121,18 @@ class ServerPagesTest(unittest.TestCase):
         self.assertEqual(self.page(dict(clean, total_experience="20"))["exception"], 0)
         self.assertEqual(self.state(member_id)["member"]["total_experience"], 20)
 
+    def test_a_search_by_code_finds_the_player_of_that_code(self):
+        _, umi_answer = self.new_account()
+        sora, _ = self.new_account()
+        self.assertRegex(umi_answer["friend_code"], r"^[0-9]{8}$")
+        found = self.page(dict(sora, page="friend_search", search_code=umi_answer["friend_code"]))
+        self.assertEqual(found["friend_search_0"]["friend_search_member_id"], umi_answer["member_id"])
+        self.assertNotIn("friend_search_1", found)
+        self.assertNotIn("friend_search_0", self.page(dict(sora, page="friend_search", search_code="x' OR '1'='1")))
+        randomly = self.page(dict(sora, page="friend_search", search_random=""))
+        self.assertIn("friend_search_0", randomly)
+        self.assertNotEqual(randomly["friend_search_0"]["friend_search_member_id"], int(sora["member_id"]))
+
     def test_friend_requests_are_declined_withdrawn_approved_and_deleted(self):
         umi, _ = self.new_account()
         sora, sora_answer = self.new_account()
@@ -141,7 +153,7 @@ class ServerPagesTest(unittest.TestCase):
         answer = request()
         self.assertEqual(answer["friend_0"]["status"], 1)
         withdraw = dict(umi, page="friend_request_delete", friend_id=str(answer["friend_0"]["friend_id"]))
-        self.assertEqual(self.page(withdraw)["exception"], 0)
+        self.assertEqual(self.page(withdraw)["delete_friend_ids_0"], answer["friend_0"]["friend_id"])
         self.assertEqual(statuses(sora_id), [])
         # Nobody can withdraw a request that is not theirs.
         self.assertEqual(self.page(withdraw)["exception"], 1)
@@ -151,11 +163,15 @@ class ServerPagesTest(unittest.TestCase):
         self.assertEqual((visit["exception"], visit["member_not_control"], visit["name"]), (0, 1, "Umi"))
 
         request()
-        self.assertEqual(self.page(dict(sora, page="friend_approval_ok", friend_member_id=str(umi_id)))["exception"], 0)
+        notice = [info["id"] for info in self.state(sora_id)["infos"] if info["type"] == 1][0]
+        approval = self.page(dict(sora, page="friend_approval_ok", friend_member_id=str(umi_id), info_id=str(notice)))
+        self.assertEqual((approval["friend_0"]["friend_member_id"], approval["friend_0"]["status"]), (umi_id, 3))
+        self.assertEqual(approval["read_info_ids_0"], notice)
         self.assertEqual((statuses(umi_id), statuses(sora_id)), ([(sora_id, 3)], [(umi_id, 3)]))
         self.assertNotIn("member_not_control", self.page(dict(umi, page="visit_friend", friend_member_id=str(sora_id))))
         friend_id = self.state(umi_id)["friends"][0]["id"]
-        self.assertEqual(self.page(dict(umi, page="friend_delete", friend_id=str(friend_id)))["exception"], 0)
+        self.assertEqual(self.page(dict(umi, page="friend_delete", friend_id=str(friend_id)))["delete_friend_ids_0"],
+                         friend_id)
         self.assertEqual((statuses(umi_id), statuses(sora_id)), ([], []))
         reload = self.page(dict(umi, page="reload", m_l="2", favo_l_latest_id="0"))
         self.assertEqual((reload["fdtc"], reload["fdtmc"]), (1, 5))
