@@ -6,6 +6,7 @@ write of the command and answers with the business-error code.
 """
 
 import base64
+import calendar
 import hashlib
 import hmac
 import json
@@ -13,6 +14,7 @@ import os
 import plistlib
 import re
 import secrets
+import time
 
 from catalogue import REPO
 from store import hash_secret, matches
@@ -25,6 +27,7 @@ START = {"gold": 1000, "diamond": 10, "gold_ticket": 0}
 FRIEND_LIMIT = 20
 FRIEND_DELETES_PER_DAY = 5
 LIKES_PER_DAY = 10
+RANKING_ROWS = 100
 LEVEL_UP_BONUS_GOLD = 100
 MAX_WATERBOXES = 9
 WATERBOX_DIAMONDS = 100
@@ -837,10 +840,52 @@ class Game:
         return {"favo_t_count": self._value("SELECT COUNT(*) FROM likes WHERE member_id = ? AND day = ?",
                                             row["id"], today), "favo_tm_count": LIKES_PER_DAY}
 
+    def _month_of(self, timestamp):
+        moment = time.gmtime(timestamp)
+        return moment.tm_year, moment.tm_mon
+
+    def _ranking(self, year, month):
+        """(member, name, total experience, likes) of the month, most likes first."""
+        start = calendar.timegm((year, month, 1, 0, 0, 0))
+        end = calendar.timegm((year + month // 12, month % 12 + 1, 1, 0, 0, 0))
+        return self.store.all(
+            "SELECT m.id AS id, m.name AS name, m.total_experience AS exp, COUNT(*) AS point FROM likes l"
+            " JOIN members m ON m.id = l.to_member_id WHERE l.timestamp >= ? AND l.timestamp < ?"
+            " GROUP BY m.id ORDER BY point DESC, m.id LIMIT ?", start, end, RANKING_ROWS)
+
+    @staticmethod
+    def _ranking_rows(answer, pattern, rows):
+        rank, previous = 0, None
+        for index, row in enumerate(rows):
+            if row["point"] != previous:
+                rank, previous = index + 1, row["point"]
+            answer[pattern % index] = {"favo_r_id": index, "favo_r_rank": rank, "favo_r_mid": row["id"],
+                                       "favo_r_point": row["point"], "favo_r_name": row["name"],
+                                       "favo_r_exp": row["exp"]}
+
     def favorite_page(self, form):
+        """The month's like ranking, last month's result and the likes the player's aquariums received."""
         row = self.member(form)
-        answer = {}
+        form.int("favo_lgt", 0, low=0, high=2 ** 62)
+        form.int("favo_lrgt", 0, low=0, high=2 ** 62)
+        seen = form.int("favo_l_latest_id", 0)
+        now = self.clock()
+        year, month = self._month_of(now)
+        last_year, last_month = (year, month - 1) if month > 1 else (year - 1, 12)
+        answer = {"favo_y": year, "favo_m": month, "favo_gt": now, "favo_rgt": now}
+        self._ranking_rows(answer, "favo_r_%d", self._ranking(year, month))
+        self._ranking_rows(answer, "favo_rr_%d", self._ranking(last_year, last_month))
+        history = self.store.all(
+            "SELECT l.id AS id, l.w_i AS w_i, l.timestamp AS timestamp, m.id AS member, m.name AS name,"
+            " m.total_experience AS exp FROM likes l JOIN members m ON m.id = l.member_id"
+            " WHERE l.to_member_id = ? ORDER BY l.id DESC LIMIT ?", row["id"], RANKING_ROWS)
+        for index, like in enumerate(history):
+            answer["favo_h_%d" % index] = {"favo_h_lid": like["id"], "favo_h_lwb": like["w_i"],
+                                           "favo_h_mid": like["member"], "favo_h_name": like["name"],
+                                           "favo_h_exp": like["exp"], "favo_h_stamp": like["timestamp"]}
         self._likes(row["id"], answer)
+        answer["favo_cup"] = self._value("SELECT COUNT(*) FROM likes WHERE to_member_id = ? AND id > ?", row["id"],
+                                         seen)
         return answer
 
     # Store receipts -----------------------------------------------------------

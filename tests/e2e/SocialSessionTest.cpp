@@ -4,7 +4,9 @@
 #include "e2e/E2eFixture.h"
 
 #include "engine/String.h"
+#include "model/FavoriteManager.h"
 #include "model/FriendHolder.h"
+#include "model/Ranking.h"
 #include "model/FriendRow.h"
 
 namespace e2etest {
@@ -96,6 +98,29 @@ TEST_F(SocialSessionTest, ASecondAccountIsFoundByCodeBefriendedVisitedAndLiked) 
     ASSERT_EQ(received.size(), 1u);
     EXPECT_EQ(number(received[0], "member_id"), umi.id);
     EXPECT_EQ(number(received[0], "w_i"), aquarium);
+
+    // The like page ranks the month's likes and lists the likes received.
+    signIn(sora);
+    run([&] {
+        return Server::sharedServer()->favoritePage(session, jsonhandler_sel(Session::onAnswer),
+                                                    errorhandler_sel(Session::onError),
+                                                    requesthandler_sel(Session::onOffline));
+    });
+    FavoriteManager* likeData = GameCore::sharedGameCore()->getFavoriteManager();
+    likeData->initRanking(session->last);
+    EXPECT_EQ(likeData->getRankingYear(), 2026);
+    EXPECT_EQ(likeData->getRankingMonth(), 1);
+    ASSERT_EQ(likeData->getRankingRowset()->count(), 1u);
+    auto* first = static_cast<Ranking*>(likeData->getRankingRowset()->objectAtIndex(0));
+    EXPECT_EQ(first->getMemberId(), sora.id);
+    EXPECT_EQ(first->getRank(), 1);
+    EXPECT_EQ(first->getPoint(), 1);
+    const JsonMap* history = findJsonObject(session->last, "favo_h_0");
+    ASSERT_NE(history, nullptr);
+    int giver = 0;
+    EXPECT_TRUE(readJsonInt(*history, "favo_h_mid", giver));
+    EXPECT_EQ(giver, umi.id);
+    signIn(umi);
 
     // A like sent with a forged secret is refused and stores nothing.
     dovunative::NativeCodeKeychain::saveData(sora.secret, KeychainEntries::kAccountSecret);
