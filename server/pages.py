@@ -55,6 +55,7 @@ EXP_PER_MOSS = 10
 MAX_SCALE_TYPE = 16
 MAX_POSITION = 100000.0
 HELP_GOLD = 100
+SHARE_BONUS_DIAMONDS = 1
 CHALLENGE_LIST = "Resources/plists/challenge.plist"
 
 
@@ -782,8 +783,18 @@ class Game:
         return answer
 
     def tweet(self, form):
+        """A posted share: once a day a present of diamonds waits in the mailbox,
+        and the answer brings the mailbox rows with it."""
         row = self.member(form)
-        return self._answer_with_money(row["id"])
+        key = "share_bonus:%d:%d" % (row["id"], day_of(self.clock()))
+        if self.store.setting(key) is not None:
+            return {}
+        self.store.set_setting(key, 1)
+        self.store.run("INSERT INTO infos (member_id, type, timestamp, diamond) VALUES (?, 10, ?, ?)", row["id"],
+                       self.clock(), SHARE_BONUS_DIAMONDS)
+        answer = {"t_b_s": 1}
+        self._infos(row["id"], answer)
+        return answer
 
     # Mailbox -----------------------------------------------------------------
     def info_already_read(self, form):

@@ -133,6 +133,17 @@ class ServerPagesTest(unittest.TestCase):
         self.assertIn("friend_search_0", randomly)
         self.assertNotEqual(randomly["friend_search_0"]["friend_search_member_id"], int(sora["member_id"]))
 
+    def test_a_share_brings_one_present_a_day(self):
+        account, _ = self.new_account()
+        answer = self.page(dict(account, page="tweet"))
+        self.assertEqual(answer["t_b_s"], 1)
+        presents = [row for row in answer.values() if isinstance(row, dict) and row.get("info_type") == 10]
+        self.assertEqual(len(presents), 1)
+        self.assertEqual(presents[0]["info_bridge_present_diamond"], 1)
+        self.assertNotIn("t_b_s", self.page(dict(account, page="tweet")))
+        received = self.page(dict(account, page="receive_present", receive_present_info_id=str(presents[0]["info_id"])))
+        self.assertEqual(received["diamond"], 11)
+
     def test_friend_requests_are_declined_withdrawn_approved_and_deleted(self):
         umi, _ = self.new_account()
         sora, sora_answer = self.new_account()
