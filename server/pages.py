@@ -31,7 +31,8 @@ RANKING_ROWS = 100
 LEVEL_UP_BONUS_GOLD = 100
 MAX_WATERBOXES = 9
 WATERBOX_DIAMONDS = 100
-LOGIN_BONUS_GOLD = (100, 200, 300, 400, 500, 600, 1000)
+LOGIN_BONUS_DAYS = 18
+LOGIN_BONUS_TABLE = "Resources/plists/login_bonus_%02d.plist"
 FISH_HUNGER_SECONDS = 24 * 3600
 FISH_BORN_WAIT = 3600
 MAX_BUY_COUNT = 99
@@ -79,6 +80,23 @@ CREDIT_STATEMENTS = {
 def receipt_signature(key, data):
     """The store stand-in's signature of purchase data: base64 of its HMAC-SHA256."""
     return base64.b64encode(hmac.new(key, data.encode("utf-8"), hashlib.sha256).digest()).decode("ascii")
+
+
+def login_bonus_tables(repo):
+    """{table: {day: (coins, diamonds)}}: the app package's login-bonus tables
+    where it has them; otherwise the coins grow by the day and every sixth day
+    gives diamonds."""
+    tables = {}
+    for table in (1, 2):
+        days = {day: (0, 1) if day % 6 == 0 else (100 * table * day, 0) for day in range(1, LOGIN_BONUS_DAYS + 1)}
+        path = os.path.join(repo, LOGIN_BONUS_TABLE % table)
+        if os.path.exists(path):
+            with open(path, "rb") as f:
+                for entry in plistlib.load(f):
+                    coins, diamonds = int(entry["gold"]), int(entry["diamond"])
+                    days[int(entry["login_count"])] = (coins, 0) if coins >= 1 else (0, diamonds)
+        tables[table] = days
+    return tables
 
 
 def challenge_rewards(repo):
@@ -166,6 +184,7 @@ class Game:
         self.download_no = download_no
         self.store_key = store_key
         self.rewards = challenge_rewards(REPO)
+        self.login_bonus = login_bonus_tables(REPO)
         self.store = store
         self.catalogue = catalogue
         self.clock = clock
@@ -230,23 +249,33 @@ class Game:
         answer.update({"code": code, "s_code": secret, "extend_code": new_restore})
         return answer
 
-    def _sign_in(self, row):
+    def _first_login_of_the_day(self, row):
+        """On a new day: one more login and its bonus in the mailbox; true then."""
         now = self.clock()
         today = day_of(now)
-        if row["login_day"] != today:
-            count = row["login_count"] + 1
-            self.store.run("UPDATE members SET login_count = ?, login_day = ? WHERE id = ?", count, today, row["id"])
-            rank = (count - 1) % len(LOGIN_BONUS_GOLD) + 1
-            self.store.run("INSERT INTO infos (member_id, type, timestamp, bonus_rank, bonus_count, coin)"
-                           " VALUES (?, 9, ?, ?, ?, ?)", row["id"], now, rank, count, LOGIN_BONUS_GOLD[rank - 1])
-        self.store.run("UPDATE members SET sign_in_timestamp = ? WHERE id = ?", now, row["id"])
-        return self.player_data(row["id"], own=True)
+        if row["login_day"] == today:
+            return False
+        count = row["login_count"] + 1
+        self.store.run("UPDATE members SET login_count = ?, login_day = ? WHERE id = ?", count, today, row["id"])
+        # The first table serves the first 18 logins, the second every later one.
+        table = 1 if count <= LOGIN_BONUS_DAYS else 2
+        day = count % LOGIN_BONUS_DAYS or LOGIN_BONUS_DAYS
+        coins, diamonds = self.login_bonus[table][day]
+        self.store.run("INSERT INTO infos (member_id, type, timestamp, bonus_rank, bonus_count, coin, diamond)"
+                       " VALUES (?, 9, ?, ?, ?, ?, ?)", row["id"], now, table, day, coins, diamonds)
+        return True
+
+    def _sign_in(self, row):
+        first = self._first_login_of_the_day(row)
+        self.store.run("UPDATE members SET sign_in_timestamp = ? WHERE id = ?", self.clock(), row["id"])
+        return self.player_data(row["id"], own=True, first_login=first)
 
     def check_online(self, form):
         return {"download_no": self.download_no}
 
     def reload(self, form):
-        return self.player_data(self.member(form)["id"], own=True)
+        row = self.member(form)
+        return self.player_data(row["id"], own=True, first_login=self._first_login_of_the_day(row))
 
     push_reload = reload
 
@@ -384,12 +413,14 @@ class Game:
         latest = self.store.one("SELECT MAX(id) FROM likes WHERE to_member_id = ?", member_id)[0]
         answer["favo_latest_id"] = latest or 0
 
-    def player_data(self, member_id, own):
+    def player_data(self, member_id, own, first_login=False):
         row = self.store.one("SELECT * FROM members WHERE id = ?", member_id)
         now = self.clock()
         answer = {"timestamp": now, "member_id": row["id"], "friend_code": row["friend_code"], "name": row["name"],
-                  "sign_in_timestamp": row["sign_in_timestamp"], "member_event_bit": row["event_bit"],
-                  "login_count": row["login_count"]}
+                  "sign_in_timestamp": row["sign_in_timestamp"], "member_event_bit": row["event_bit"]}
+        if first_login:
+            # Only then: the login count is what queues the login-bonus board.
+            answer["login_count"] = row["login_count"]
         answer.update(self.money(member_id))
         self._aquariums(member_id, answer, own)
         if own:

@@ -133,6 +133,29 @@ class ServerPagesTest(unittest.TestCase):
         self.assertIn("friend_search_0", randomly)
         self.assertNotEqual(randomly["friend_search_0"]["friend_search_member_id"], int(sora["member_id"]))
 
+    def admin(self, **fields):
+        self.process.stdin.write(json.dumps(dict(fields, cmd="admin")) + "\n")
+        self.process.stdin.flush()
+        self.assertTrue(json.loads(self.process.stdout.readline())["ok"])
+
+    def test_the_login_bonus_comes_with_the_first_launch_of_a_day(self):
+        account, answer = self.new_account()
+        self.assertEqual(answer["login_count"], 1)
+        sign_in = dict(account, page="sign_in", s_code=answer["s_code"], m_l="2", favo_l_latest_id="0")
+        self.assertNotIn("login_count", self.page(sign_in))
+        reload = dict(account, page="reload", m_l="2", favo_l_latest_id="0")
+        self.assertNotIn("login_count", self.page(reload))
+        self.admin(action="clock", time=1767225600 + 86400)
+        try:
+            # A game left open overnight gets the next day's bonus with its reload.
+            next_day = self.page(reload)
+            self.assertEqual(next_day["login_count"], 2)
+            bonuses = [row for row in next_day.values() if isinstance(row, dict) and row.get("info_type") == 9]
+            self.assertEqual(sorted((row["info_bridge_login_bonus_rank"], row["info_bridge_login_bonus_count"])
+                                    for row in bonuses), [(1, 1), (1, 2)])
+        finally:
+            self.admin(action="clock", time=1767225600)
+
     def test_a_share_brings_one_present_a_day(self):
         account, _ = self.new_account()
         answer = self.page(dict(account, page="tweet"))
