@@ -97,7 +97,8 @@ def write_private(path, text):
 
 
 def private_key(path):
-    """The store stand-in's signing key of this data folder, made on first use."""
+    """A key of this data folder (the store stand-in's signing key, the sealing
+    key of the restore passwords), made on first use and readable by this user only."""
     if not os.path.exists(path):
         write_private(path, secrets.token_hex(32) + "\n")
     with open(path) as f:
@@ -371,7 +372,8 @@ def main():
     token_file = os.path.join(data, "admin_token")
     write_private(token_file, token + "\n")
 
-    game_pages = Game(store, Catalogue(), clock, options.download_no, private_key(os.path.join(data, "store_key")))
+    game_pages = Game(store, Catalogue(), clock, options.download_no, private_key(os.path.join(data, "store_key")),
+                      private_key(os.path.join(data, "seal_key")))
     GameHandler.context = {"game": game_pages, "states": states, "clock": clock, "token": token}
     ImageHandler.sheets = frozenset(downloadable_sheets())
     game = loopback.TlsServer(("127.0.0.1", options.game_port), GameHandler, tls)

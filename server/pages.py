@@ -17,7 +17,7 @@ import secrets
 import time
 
 from catalogue import REPO
-from store import hash_secret, matches
+from store import hash_secret, matches, seal, unseal
 
 # Result codes of the answers.
 SUCCESS = 0
@@ -180,9 +180,10 @@ def valid_name(name):
 class Game:
     """The pages, over one store, one catalogue and the server's clock."""
 
-    def __init__(self, store, catalogue, clock, download_no=0, store_key=None):
+    def __init__(self, store, catalogue, clock, download_no=0, store_key=None, seal_key=None):
         self.download_no = download_no
         self.store_key = store_key
+        self.seal_key = seal_key or secrets.token_bytes(32)
         self.rewards = challenge_rewards(REPO)
         self.login_bonus = login_bonus_tables(REPO)
         self.store = store
@@ -218,10 +219,11 @@ class Game:
         salt = secrets.token_hex(8)
         fish_count, item_count = holder_counts(1)
         cursor = self.store.run(
-            "INSERT INTO members (code_hash, secret_hash, restore_hash, salt, friend_code, name, total_experience,"
-            " gold, purchase_gold, diamond, purchase_diamond, gold_ticket, push_token, created)"
-            " VALUES (?, ?, ?, ?, ?, ?, 0, ?, 0, ?, 0, ?, ?, ?)",
-            hash_secret("", code), hash_secret(salt, secret), hash_secret(salt, restore), salt,
+            "INSERT INTO members (code_hash, secret_hash, restore_hash, restore_sealed, salt, friend_code, name,"
+            " total_experience, gold, purchase_gold, diamond, purchase_diamond, gold_ticket, push_token, created)"
+            " VALUES (?, ?, ?, ?, ?, ?, ?, 0, ?, 0, ?, 0, ?, ?, ?)",
+            hash_secret("", code), hash_secret(salt, secret), hash_secret(salt, restore), seal(self.seal_key, restore),
+            salt,
             self.store.new_friend_code(), name, START["gold"], START["diamond"], START["gold_ticket"],
             form.text("push_token", "")[:512], now)
         member_id = cursor.lastrowid
@@ -242,9 +244,9 @@ class Game:
             raise Refused("The user code or the password is wrong.")
         code, secret, new_restore = self._issue_codes()
         self.store.run("INSERT OR IGNORE INTO moved_codes (code_hash) VALUES (?)", row["code_hash"])
-        self.store.run("UPDATE members SET code_hash = ?, secret_hash = ?, restore_hash = ? WHERE id = ?",
-                       hash_secret("", code), hash_secret(row["salt"], secret), hash_secret(row["salt"], new_restore),
-                       row["id"])
+        self.store.run("UPDATE members SET code_hash = ?, secret_hash = ?, restore_hash = ?, restore_sealed = ?"
+                       " WHERE id = ?", hash_secret("", code), hash_secret(row["salt"], secret),
+                       hash_secret(row["salt"], new_restore), seal(self.seal_key, new_restore), row["id"])
         answer = self._sign_in(self.store.one("SELECT * FROM members WHERE id = ?", row["id"]))
         answer.update({"code": code, "s_code": secret, "extend_code": new_restore})
         return answer
@@ -424,6 +426,8 @@ class Game:
         answer.update(self.money(member_id))
         self._aquariums(member_id, answer, own)
         if own:
+            # The password for moving the account, which the settings show.
+            answer["extend_code"] = unseal(self.seal_key, row["restore_sealed"])
             answer["member_token_enable"] = row["token_enable"]
             for mission in range(DAILY_MISSIONS):
                 answer["day_%d" % mission] = 0

@@ -2,8 +2,9 @@
 
 Every statement takes its values as bound parameters. A command's writes run
 in one transaction (`Store.transaction`), so a refused command leaves nothing
-behind. Account codes, account secrets and restore passwords are kept only as
-salted hashes.
+behind. Account codes and account secrets are kept only as salted hashes; the
+restore passwords, which the player is shown again, are checked by their hash
+and kept sealed with the data folder's key.
 """
 
 import hashlib
@@ -20,6 +21,7 @@ CREATE TABLE IF NOT EXISTS members (
     code_hash TEXT NOT NULL,
     secret_hash TEXT NOT NULL,
     restore_hash TEXT NOT NULL,
+    restore_sealed TEXT NOT NULL DEFAULT '',
     salt TEXT NOT NULL,
     friend_code TEXT NOT NULL UNIQUE,
     name TEXT NOT NULL,
@@ -138,6 +140,37 @@ def matches(salt, text, stored):
     return hmac.compare_digest(hash_secret(salt, text), stored)
 
 
+def _keystream(key, nonce, length):
+    blocks = (hmac.new(key, b"stream" + nonce + counter.to_bytes(4, "big"), hashlib.sha256).digest()
+              for counter in range((length + 31) // 32))
+    return b"".join(blocks)[:length]
+
+
+def seal(key, text):
+    """The text encrypted and authenticated with the folder's sealing key
+    (HMAC-SHA256 as key stream and as tag), for secrets the player must be
+    shown again."""
+    nonce = secrets.token_bytes(16)
+    plain = text.encode("utf-8")
+    cipher = bytes(a ^ b for a, b in zip(plain, _keystream(key, nonce, len(plain))))
+    tag = hmac.new(key, b"tag" + nonce + cipher, hashlib.sha256).digest()
+    return (nonce + cipher + tag).hex()
+
+
+def unseal(key, sealed):
+    """The text of `seal`, or "" when it is not one this key made."""
+    try:
+        data = bytes.fromhex(sealed)
+    except ValueError:
+        return ""
+    if len(data) < 48:
+        return ""
+    nonce, cipher, tag = data[:16], data[16:-32], data[-32:]
+    if not hmac.compare_digest(tag, hmac.new(key, b"tag" + nonce + cipher, hashlib.sha256).digest()):
+        return ""
+    return bytes(a ^ b for a, b in zip(cipher, _keystream(key, nonce, len(cipher)))).decode("utf-8", "replace")
+
+
 
 class Store:
     def __init__(self, data_dir):
@@ -192,7 +225,7 @@ class Store:
         member = self.one("SELECT * FROM members WHERE id = ?", member_id)
         if not member:
             return None
-        hidden = {"code_hash", "secret_hash", "restore_hash", "salt", "push_token"}
+        hidden = {"code_hash", "secret_hash", "restore_hash", "restore_sealed", "salt", "push_token"}
         return {
             "member": {k: member[k] for k in member.keys() if k not in hidden},
             "waterboxes": [dict(r) for r in self.all("SELECT * FROM waterboxes WHERE member_id = ? ORDER BY w_i",

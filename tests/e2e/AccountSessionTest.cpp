@@ -33,6 +33,8 @@ TEST_F(AccountSessionTest, SignUpGivesTheStartOfANewPlayerAndTheModelMatchesTheS
 
 TEST_F(AccountSessionTest, SignInAgainFindsEverythingTheAccountHolds) {
     const Account account = signUp("Sora");
+    const std::string restorePassword = player()->getExtendCode();
+    EXPECT_EQ(restorePassword.size(), 8u);
     run([&] {
         return Server::sharedServer()->buyFish(1, 0, 10, 0, 0, 2, session, jsonhandler_sel(Session::onFish));
     });
@@ -41,6 +43,7 @@ TEST_F(AccountSessionTest, SignInAgainFindsEverythingTheAccountHolds) {
     ASSERT_EQ(session->successes, 3) << ::testing::PrintToString(log);
     EXPECT_EQ(waterBoxes()->getCurrentWaterBox()->getFishes()->count(), 2u);
     EXPECT_EQ(player()->getGold(), 980);
+    EXPECT_EQ(player()->getExtendCode(), restorePassword);
     expectModelMatchesServer();
 }
 

@@ -142,7 +142,10 @@ class ServerPagesTest(unittest.TestCase):
         account, answer = self.new_account()
         self.assertEqual(answer["login_count"], 1)
         sign_in = dict(account, page="sign_in", s_code=answer["s_code"], m_l="2", favo_l_latest_id="0")
-        self.assertNotIn("login_count", self.page(sign_in))
+        signed_in = self.page(sign_in)
+        self.assertNotIn("login_count", signed_in)
+        # The restore password is shown again, though it is not stored in the clear.
+        self.assertEqual(signed_in["extend_code"], answer["extend_code"])
         reload = dict(account, page="reload", m_l="2", favo_l_latest_id="0")
         self.assertNotIn("login_count", self.page(reload))
         self.admin(action="clock", time=1767225600 + 86400)
