@@ -57,6 +57,9 @@ MAX_SCALE_TYPE = 16
 MAX_POSITION = 100000.0
 HELP_GOLD = 100
 SHARE_BONUS_DIAMONDS = 1
+# An aquarium with fish gets dirty and its fish drop stars and diamonds as time passes.
+GROW_SECONDS = 2 * 3600
+MAX_MOSS, MAX_STAR_EXP, MAX_DROP_DIAMONDS = 10, 20, 3
 CHALLENGE_LIST = "Resources/plists/challenge.plist"
 
 
@@ -347,7 +350,30 @@ class Game:
             "item_flip_x": item["flip_x"],
         }
 
+    def _let_time_pass(self, member_id):
+        """Dirt and drops that came since each aquarium was last looked at: every
+        period an aquarium with fish gets one more dirt and two more stars' worth
+        of experience, every day one diamond, each up to its limit."""
+        now = self.clock()
+        start = now - now % GROW_SECONDS
+        for box in self.store.all("SELECT * FROM waterboxes WHERE member_id = ?", member_id):
+            held = self._value("SELECT COUNT(*) FROM fish WHERE member_id = ? AND w_i = ?", member_id, box["w_i"])
+            if box["grown_ts"] <= 0 or box["grown_ts"] > now or not held:
+                self.store.run("UPDATE waterboxes SET grown_ts = ? WHERE member_id = ? AND w_i = ?", start,
+                               member_id, box["w_i"])
+                continue
+            periods = (now - box["grown_ts"]) // GROW_SECONDS
+            if periods <= 0:
+                continue
+            grown = box["grown_ts"] + periods * GROW_SECONDS
+            days = grown // 86400 - box["grown_ts"] // 86400
+            self.store.run("UPDATE waterboxes SET moss_count = MIN(moss_count + ?, ?), drop_exp = MIN(drop_exp + ?, ?),"
+                           " drop_diamond = MIN(drop_diamond + ?, ?), grown_ts = ? WHERE member_id = ? AND w_i = ?",
+                           periods, MAX_MOSS, 2 * periods, MAX_STAR_EXP, days, MAX_DROP_DIAMONDS, grown, member_id,
+                           box["w_i"])
+
     def _aquariums(self, member_id, answer, own):
+        self._let_time_pass(member_id)
         for index, box in enumerate(self.store.all("SELECT * FROM waterboxes WHERE member_id = ? ORDER BY w_i",
                                                    member_id)):
             record = {"w_i": box["w_i"], "m_c": box["moss_count"], "w_l_d_l": box["light_level"],
@@ -970,6 +996,7 @@ class Game:
             friend = self._friend_row(row["id"], owner)
             if friend is None or friend["status"] != 3:
                 raise Refused("This player cannot be found.")
+        self._let_time_pass(owner)
         return owner, self._waterbox(owner, form.int("c_w_b_i"))
 
     def _experience_gain(self, form, row, bound):

@@ -59,6 +59,7 @@ CREATE TABLE IF NOT EXISTS waterboxes (
     drop_diamond INTEGER NOT NULL DEFAULT 0,
     light_level INTEGER NOT NULL DEFAULT 0,
     box_flag INTEGER NOT NULL DEFAULT 1,
+    grown_ts INTEGER NOT NULL DEFAULT 0,
     PRIMARY KEY (member_id, w_i)
 );
 CREATE TABLE IF NOT EXISTS fish (

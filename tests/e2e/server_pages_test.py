@@ -159,6 +159,30 @@ class ServerPagesTest(unittest.TestCase):
         finally:
             self.admin(action="clock", time=1767225600)
 
+    def test_dirt_and_drops_come_with_time_and_go_with_cleaning(self):
+        account, _ = self.new_account()
+        member_id = int(account["member_id"])
+        buy = dict(account, page="fish_insert", fish_no="1", kind_type="0", spend_gold="10", spend_diamond="0",
+                   spend_gold_ticket="0", buy_count="1", c_w_b_i="1")
+        self.assertEqual(self.page(buy)["exception"], 0)
+        reload = dict(account, page="reload", m_l="2", favo_l_latest_id="0")
+        self.admin(action="clock", time=1767225600 + 5 * 3600)
+        try:
+            box = self.page(reload)["waterbox_0"]
+            self.assertEqual((box["m_c"], box["d_e_c"]), (2, 4))
+            clean = dict(account, page="close_clean_mode", start_exp="0", total_experience="6", c_w_b_i="1", m_c="0",
+                         d_e_g_c="4", d_d_g_c="0")
+            # More stars than lie in the aquarium are refused, and nothing changes.
+            before = self.state(member_id)
+            self.assertEqual(self.page(dict(clean, d_e_g_c="5"))["exception"], 1)
+            self.assertEqual(self.state(member_id), before)
+            self.assertEqual(self.page(clean)["exception"], 0)
+            stored = self.state(member_id)
+            self.assertEqual((stored["waterboxes"][0]["moss_count"], stored["waterboxes"][0]["drop_exp"]), (0, 0))
+            self.assertEqual(stored["member"]["total_experience"], 6)
+        finally:
+            self.admin(action="clock", time=1767225600)
+
     def test_a_share_brings_one_present_a_day(self):
         account, _ = self.new_account()
         answer = self.page(dict(account, page="tweet"))
