@@ -313,5 +313,35 @@ class ServerPagesTest(unittest.TestCase):
                 self.assertNotIn(answer[key].encode(), journal, key)
 
 
+class ServerScriptTest(unittest.TestCase):
+    def test_scripts_server_prints_the_settings_and_serves_until_stopped(self):
+        with tempfile.TemporaryDirectory(prefix="coralune-script-") as data:
+            script = subprocess.Popen([os.path.join(REPO, "scripts", "server"), "--data", data, "--clock", "1767225600"],
+                                      stdout=subprocess.PIPE, text=True)
+            try:
+                settings = {}
+                for line in script.stdout:
+                    if line.startswith("export "):
+                        name, _, value = line[len("export "):].strip().partition("=")
+                        settings[name] = value
+                    if len(settings) == 3:
+                        break
+                self.assertEqual(sorted(settings), ["CORALUNE_CA_BUNDLE", "CORALUNE_GAME_SERVER_URL",
+                                                    "CORALUNE_IMAGE_SERVER_URL"])
+                tls = ssl.create_default_context(cafile=settings["CORALUNE_CA_BUNDLE"])
+                body = urllib.parse.urlencode(dict(COMMON, page="check_online")).encode()
+                request = urllib.request.Request(settings["CORALUNE_GAME_SERVER_URL"] + "page_route.php", data=body)
+                with urllib.request.urlopen(request, context=tls, timeout=10) as answer:
+                    self.assertEqual(json.loads(answer.read()), {"download_no": 0, "exception": 0})
+                self.assertTrue(os.path.exists(os.path.join(data, "coralune.sqlite3")))
+            finally:
+                script.terminate()
+                script.wait(timeout=10)
+                script.stdout.close()
+            # The servers went with the script.
+            with self.assertRaises(OSError):
+                urllib.request.urlopen(request, context=tls, timeout=5)
+
+
 if __name__ == "__main__":
     unittest.main()
