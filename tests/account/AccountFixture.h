@@ -27,6 +27,7 @@
 #include "Util/PNRecordIO.h"
 #include "Util/WindowUtility.h"
 #include "server/ServerFixture.h"
+#include "support/DesignWindow.h"
 
 extern char** environ;
 
@@ -127,11 +128,7 @@ protected:
 
     // The design window and the layout scale that the launch would set.
     static void setWindow(float width, float height) {
-        engine::GLView* view = engine::GLView::create("account");
-        view->setFrameSize(width, height);
-        view->setDesignResolutionSize(width, height, engine::ResolutionPolicy::SHOW_ALL);
-        engine::Director::getInstance()->setOpenGLView(view);
-        WindowUtility::calculateDisplayScale(width, height);
+        testsupport::showDesignWindow("account", width, height);
     }
 
     static void signedInPlayer(int id, const std::string& code, const std::string& name = "") {

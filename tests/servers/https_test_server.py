@@ -20,50 +20,19 @@ stdout. End of stdin (the test process went away) stops the server.
 """
 
 import argparse
-import ipaddress
-import json
 import os
 import shutil
 import socket
 import ssl
 import struct
-import subprocess
 import sys
 import threading
 import time
 import urllib.parse
-from http.server import BaseHTTPRequestHandler, ThreadingHTTPServer
+from http.server import BaseHTTPRequestHandler
 
-
-def run_openssl(*args):
-    subprocess.run(["openssl", *args], check=True, stdout=subprocess.DEVNULL, stderr=subprocess.PIPE)
-
-
-def make_certificates(directory, host):
-    """A CA of its own, and a server certificate for host signed by it."""
-    ca_key = os.path.join(directory, "ca.key")
-    ca_pem = os.path.join(directory, "ca.pem")
-    key = os.path.join(directory, "server.key")
-    csr = os.path.join(directory, "server.csr")
-    pem = os.path.join(directory, "server.pem")
-    ext = os.path.join(directory, "server.ext")
-    ec = ["-newkey", "ec", "-pkeyopt", "ec_paramgen_curve:prime256v1", "-nodes"]
-    run_openssl("req", "-x509", *ec, "-keyout", ca_key, "-out", ca_pem, "-days", "2",
-                "-subj", "/CN=Coralune Test CA",
-                "-addext", "basicConstraints=critical,CA:TRUE",
-                "-addext", "keyUsage=critical,keyCertSign,cRLSign")
-    run_openssl("req", "-new", *ec, "-keyout", key, "-out", csr, "-subj", "/CN=" + host)
-    try:
-        ipaddress.ip_address(host)
-        alt_name = "IP:" + host
-    except ValueError:
-        alt_name = "DNS:" + host
-    with open(ext, "w") as f:
-        f.write("subjectAltName=%s\nbasicConstraints=CA:FALSE\n"
-                "keyUsage=digitalSignature\nextendedKeyUsage=serverAuth\n" % alt_name)
-    run_openssl("x509", "-req", "-in", csr, "-CA", ca_pem, "-CAkey", ca_key, "-CAcreateserial",
-                "-out", pem, "-days", "2", "-extfile", ext)
-    return ca_pem, pem, key
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__)))), "server"))
+from loopback import TlsServer, make_certificates, reply, serve_json_lines  # noqa: E402
 
 
 class Script:
@@ -163,67 +132,30 @@ class Handler(BaseHTTPRequestHandler):
     do_GET = do_POST = do_PUT = do_DELETE = handle_any
 
 
-class Server(ThreadingHTTPServer):
-    daemon_threads = True
-
-    def __init__(self, address, context):
-        super().__init__(address, Handler)
-        self.context = context
-
-    def get_request(self):
-        # The handshake runs in the request's own thread, not in accept.
-        sock, address = self.socket.accept()
-        return self.context.wrap_socket(sock, server_side=True, do_handshake_on_connect=False), address
-
-    def handle_error(self, request, client_address):
-        error = sys.exc_info()[1]
-        # Refused handshakes and dropped connections are what tests provoke.
-        if not isinstance(error, OSError):
-            super().handle_error(request, client_address)
-
-
-def reply(message):
-    sys.stdout.write(json.dumps(message) + "\n")
-    sys.stdout.flush()
-
-
 def main():
     parser = argparse.ArgumentParser()
     parser.add_argument("--dir", required=True)
     parser.add_argument("--host", default="localhost")
     options = parser.parse_args()
 
-    ca, certificate, key = make_certificates(options.dir, options.host)
+    ca, certificate, key = make_certificates(options.dir, options.host, 2, "Coralune Test CA")
     context = ssl.SSLContext(ssl.PROTOCOL_TLS_SERVER)
     context.load_cert_chain(certificate, key)
     script = Script()
     Handler.script = script
-    server = Server(("127.0.0.1", 0), context)
+    server = TlsServer(("127.0.0.1", 0), Handler, context)
     threading.Thread(target=server.serve_forever, daemon=True).start()
     reply({"port": server.server_address[1], "ca": ca})
 
-    for line in sys.stdin:
-        line = line.strip()
-        if not line:
-            continue
-        try:
-            command = json.loads(line)
-            name = command.get("cmd")
-            if name == "answer":
-                script.add(command)
-                reply({"ok": True})
-            elif name == "requests":
-                reply({"ok": True, "requests": script.snapshot()})
-            elif name == "wait":
-                count = script.wait(command.get("count", 1), command.get("timeout_ms", 10000) / 1000.0)
-                reply({"ok": True, "count": count})
-            elif name == "clear":
-                script.clear()
-                reply({"ok": True})
-            else:
-                reply({"ok": False, "error": "unknown command"})
-        except (ValueError, KeyError, TypeError) as error:
-            reply({"ok": False, "error": str(error)})
+    def wait(command):
+        return {"count": script.wait(command.get("count", 1), command.get("timeout_ms", 10000) / 1000.0)}
+
+    serve_json_lines({
+        "answer": lambda command: script.add(command),
+        "requests": lambda command: {"requests": script.snapshot()},
+        "wait": wait,
+        "clear": lambda command: script.clear(),
+    })
     # The test process is gone or done: take the keys and certificates along.
     shutil.rmtree(options.dir, ignore_errors=True)
     os._exit(0)

@@ -6,27 +6,19 @@
 // Suites that include this need PYTHON3_EXECUTABLE and TEST_SOURCE_DIR, which
 // every suite gets.
 
-#include <fcntl.h>
-#include <poll.h>
-#include <signal.h>
-#include <spawn.h>
 #include <stdlib.h>
 #include <strings.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
-#include <chrono>
 #include <cstdio>
 #include <filesystem>
 #include <stdexcept>
 #include <string>
-#include <thread>
 #include <utility>
 #include <vector>
 
 #include <picojson.h>
 
-extern char** environ;
+#include "support/JsonLineChild.h"
 
 namespace test_support {
 
@@ -156,71 +148,26 @@ public:
     void clear() { command(picojson::object{{"cmd", picojson::value("clear")}}); }
 
     void stop() {
-        if (_pid <= 0) return;
-        closeFd(_toServer);  // end of input stops the server
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
-        int status = 0;
-        while (waitpid(_pid, &status, WNOHANG) == 0) {
-            if (std::chrono::steady_clock::now() > deadline) {
-                kill(_pid, SIGKILL);
-                waitpid(_pid, &status, 0);
-                break;
-            }
-            std::this_thread::sleep_for(std::chrono::milliseconds(10));
-        }
-        _pid = -1;
-        closeFd(_fromServer);
+        _child.stop();
         std::error_code ignored;
         if (!_directory.empty()) std::filesystem::remove_all(_directory, ignored);
     }
 
 private:
-    static void closeFd(int& fd) {
-        if (fd >= 0) close(fd);
-        fd = -1;
-    }
-
     void start(const std::string& host) {
-        // Writing to a server that died must fail, not kill the test process.
-        signal(SIGPIPE, SIG_IGN);
         const std::string base = (std::filesystem::temp_directory_path() / "coralune-https-XXXXXX").string();
         std::vector<char> pattern(base.begin(), base.end());
         pattern.push_back('\0');
         if (!mkdtemp(pattern.data())) throw std::runtime_error("cannot make a directory for the test server");
         _directory = pattern.data();
-
-        int input[2], output[2];
-        if (pipe2(input, O_CLOEXEC) != 0) {
-            stop();
-            throw std::runtime_error("pipe failed");
-        }
-        if (pipe2(output, O_CLOEXEC) != 0) {
-            close(input[0]);
-            close(input[1]);
-            stop();
-            throw std::runtime_error("pipe failed");
-        }
-        posix_spawn_file_actions_t actions;
-        posix_spawn_file_actions_init(&actions);
-        posix_spawn_file_actions_adddup2(&actions, input[0], STDIN_FILENO);
-        posix_spawn_file_actions_adddup2(&actions, output[1], STDOUT_FILENO);
         const std::string script = std::string(TEST_SOURCE_DIR) + "/servers/https_test_server.py";
-        std::vector<std::string> args = {PYTHON3_EXECUTABLE, script, "--dir", _directory, "--host", host};
-        std::vector<char*> argv;
-        for (std::string& arg : args) argv.push_back(arg.data());
-        argv.push_back(nullptr);
-        const int spawned = posix_spawn(&_pid, argv[0], &actions, nullptr, argv.data(), environ);
-        posix_spawn_file_actions_destroy(&actions);
-        close(input[0]);
-        close(output[1]);
-        _toServer = input[1];
-        _fromServer = output[0];
-        if (spawned != 0) {
-            _pid = -1;
+        picojson::object ready;
+        try {
+            ready = _child.start({PYTHON3_EXECUTABLE, script, "--dir", _directory, "--host", host}, 30000);
+        } catch (const std::runtime_error&) {
             stop();
             throw std::runtime_error("cannot start the test server");
         }
-        picojson::object ready = readReply(30000);
         if (!ready["port"].is<double>() || !ready["ca"].is<std::string>()) {
             stop();
             throw std::runtime_error("the test server did not start");
@@ -247,46 +194,7 @@ private:
                                  {"reset", picojson::value(answer.reset)}});
     }
 
-    picojson::object command(const picojson::object& message) {
-        const std::string line = picojson::value(message).serialize() + "\n";
-        size_t written = 0;
-        while (written < line.size()) {
-            const ssize_t n = write(_toServer, line.data() + written, line.size() - written);
-            if (n <= 0) throw std::runtime_error("the test server is gone");
-            written += static_cast<size_t>(n);
-        }
-        picojson::object reply = readReply(60000);
-        if (!reply["ok"].is<bool>() || !reply["ok"].get<bool>()) {
-            throw std::runtime_error("the test server refused a command");
-        }
-        return reply;
-    }
-
-    picojson::object readReply(int timeoutMs) {
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
-        for (;;) {
-            const size_t end = _buffer.find('\n');
-            if (end != std::string::npos) {
-                picojson::value value;
-                const std::string error = picojson::parse(value, _buffer.substr(0, end));
-                _buffer.erase(0, end + 1);
-                if (!error.empty() || !value.is<picojson::object>()) {
-                    throw std::runtime_error("unreadable answer from the test server");
-                }
-                return value.get<picojson::object>();
-            }
-            const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
-                deadline - std::chrono::steady_clock::now());
-            pollfd descriptor{_fromServer, POLLIN, 0};
-            if (left.count() <= 0 || poll(&descriptor, 1, static_cast<int>(left.count())) <= 0) {
-                throw std::runtime_error("no answer from the test server");
-            }
-            char chunk[65536];
-            const ssize_t n = read(_fromServer, chunk, sizeof chunk);
-            if (n <= 0) throw std::runtime_error("the test server is gone");
-            _buffer.append(chunk, static_cast<size_t>(n));
-        }
-    }
+    picojson::object command(const picojson::object& message) { return _child.command(message); }
 
     static NameValueList pairs(const picojson::value& list) {
         NameValueList result;
@@ -317,10 +225,7 @@ private:
         return bytes;
     }
 
-    pid_t _pid = -1;
-    int _toServer = -1;
-    int _fromServer = -1;
-    std::string _buffer;
+    JsonLineChild _child;
     std::string _directory;
     std::string _caPath;
     int _port = 0;
