@@ -1,12 +1,33 @@
 #include "Util/ModalBackdrop.h"
 
+#include <vector>
+
 #include "engine/Director.h"
 #include "engine/draw/Sprite.h"
+#include "engine/resources/Image.h"
+#include "engine/resources/TextureCache.h"
+
+namespace {
+
+constexpr const char* kWhiteTextureKey = "modal_backdrop_white";
+
+// A sprite without a texture draws nothing: the backdrop is a tiny white
+// picture stretched over the window (its edge pixels repeat) and tinted.
+engine::Texture2D* whiteTexture() {
+    engine::TextureCache* cache = engine::TextureCache::getInstance();
+    if (engine::Texture2D* texture = cache->textureForKey(kWhiteTextureKey)) return texture;
+    engine::Image image;
+    if (!image.initWithRawData(std::vector<unsigned char>(2 * 2 * 4, 255), 2, 2, true)) return nullptr;
+    return cache->addImage(image, kWhiteTextureKey);
+}
+
+}  // namespace
 
 namespace ModalBackdrop {
 
 engine::Sprite* create(std::uint8_t opacity) {
-    engine::Sprite* backdrop = engine::Sprite::create();
+    engine::Texture2D* white = whiteTexture();
+    engine::Sprite* backdrop = white ? engine::Sprite::createWithTexture(white) : engine::Sprite::create();
     if (!backdrop) return nullptr;
     const engine::Size window = engine::Director::getInstance()->getWinSize();
     backdrop->setTextureRect(engine::Rect(0, 0, window.width, window.height));

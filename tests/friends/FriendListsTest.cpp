@@ -44,7 +44,7 @@ protected:
         list->reload(rows, kView);
         list->setTopY(1000.f);
         list->setBottomY(-1000.f);
-        scene->addChild(list);
+        stage->addChild(list);
         list->menuButtonUnlock();
         frame();
         return list;

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "account/AccountFixture.h"
+#include "draw/DrawTestSupport.h"
 #include "engine/Array.h"
 #include "model/FriendRow.h"
 #include "model/InfoHolder.h"
@@ -109,6 +110,10 @@ protected:
     void SetUp() override {
         AccountTest::SetUp();
         if (IsSkipped() || HasFatalFailure()) return;
+        // Records of this test only: the one-time helps start unseen.
+        engine::UserDefault::destroyInstance();
+        engine::FileUtils::getInstance()->setWritablePath(records.path());
+        GameCore::releaseGameCore();
         signedInPlayer(77, "c77", "Mio");
         GameCore::sharedGameCore()->setDelegate(&scene);
         FriendCloud::sharedFriendCloud()->setDelegate(&scene);
@@ -192,6 +197,7 @@ protected:
         return httpsServer->requests().empty() ? "" : httpsServer->requests().back().field("page");
     }
 
+    draw_test::TempDir records;
     RecordingScene scene{log};
     std::vector<engine::Ref*> keptRows;
 };

@@ -36,15 +36,15 @@ protected:
         ASSERT_TRUE(frames->addSpriteFramesWithFile("sheet_common.plist"));
         // The home scene keeps the units of the sign-in times loaded.
         ASSERT_TRUE(frames->addSpriteFramesWithFile("sheet_image_4444_02.plist"));
-        scene = engine::Scene::create();
-        engine::Director::getInstance()->runWithScene(scene);
+        stage = engine::Scene::create();
+        engine::Director::getInstance()->runWithScene(stage);
         frame();
     }
 
     void TearDown() override {
         engine::Director* director = engine::Director::getInstance();
-        if (scene) {
-            scene->removeAllChildrenWithCleanup(true);
+        if (stage) {
+            stage->removeAllChildrenWithCleanup(true);
             director->end();
             frame();
         }
@@ -84,14 +84,16 @@ protected:
         std::filesystem::create_directories(folder);
         engine::RenderTexture* target = engine::RenderTexture::create(static_cast<int>(kWidth), static_cast<int>(kHeight));
         target->beginWithClear(0.f, 0.f, 0.f, 1.f);
-        scene->visit();
+        stage->visit();
         target->end();
-        const std::string path = (folder / name).string();
-        EXPECT_TRUE(target->saveToFile(path)) << path;
-        return path;
+        EXPECT_TRUE(target->saveToFile(name)) << name;
+        const std::string written = engine::FileUtils::getInstance()->getWritablePath() + name;
+        const std::string kept = (folder / name).string();
+        std::filesystem::copy_file(written, kept, std::filesystem::copy_options::overwrite_existing);
+        return kept;
     }
 
-    engine::Scene* scene = nullptr;
+    engine::Scene* stage = nullptr;
 };
 
 }  // namespace friendstest
