@@ -24,7 +24,17 @@ std::string friendAnswer(int id, int memberId, int status, const std::string& ex
            extra + "}";
 }
 
-using FriendCloudTest = FriendsTest;
+class FriendCloudTest : public FriendsTest {
+protected:
+    // Requests received from members 610 (row 20) and 611 (row 21), and the
+    // unread mailbox notice `noticeId` of one of them, the only notice held.
+    static InfoRow* twoRequestsAndANotice(int noticeId, int memberId) {
+        setUpFriends({{20, 610, OtherPlayerInfo::STATUS_REQUEST_RECEIVED},
+                      {21, 611, OtherPlayerInfo::STATUS_REQUEST_RECEIVED}});
+        player()->getInfoHolder()->removeAllRow();
+        return addNotice(noticeId, memberId, InfoRow::INFO_TABLE_STATUS_UNREAD);
+    }
+};
 
 TEST_F(FriendCloudTest, LimitsRefuseRequestsAndApprovalsWithTheirMessages) {
     struct LimitCase {
@@ -185,9 +195,7 @@ TEST_F(FriendCloudTest, ApprovalFromANoticeAddsTheFriendAndReadsTheNotice) {
     };
     for (const ApprovalCase& c : cases) {
         SCOPED_TRACE(c.name);
-        setUpFriends({{20, 610, kReceived}, {21, 611, kReceived}});
-        player()->getInfoHolder()->removeAllRow();
-        InfoRow* notice = addNotice(40, 610, InfoRow::INFO_TABLE_STATUS_UNREAD);
+        InfoRow* notice = twoRequestsAndANotice(40, 610);
         answerPage("friend_approval_ok",
                    friendAnswer(20, 610, kFriend, ",\"read_info_ids_0\":" + std::to_string(c.answeredNotice)));
         log.clear();
@@ -220,9 +228,7 @@ TEST_F(FriendCloudTest, DeclineReportsTheMemberOfTheRemovedRow) {
     };
     for (const DeclineCase& c : cases) {
         SCOPED_TRACE(c.name);
-        setUpFriends({{20, 610, kReceived}, {21, 611, kReceived}});
-        player()->getInfoHolder()->removeAllRow();
-        InfoRow* notice = addNotice(41, 611, InfoRow::INFO_TABLE_STATUS_UNREAD);
+        InfoRow* notice = twoRequestsAndANotice(41, 611);
         answerPage("friend_approval_ng",
                    std::string("{\"exception\":0,\"delete_friend_ids_0\":") + c.deletedId + ",\"read_info_ids_0\":41}");
         log.clear();

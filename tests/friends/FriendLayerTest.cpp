@@ -6,6 +6,8 @@
 #include "Util/PNAtlas.h"
 #include "Util/PNRecordIO.h"
 #include "Util/PNRecordKeys.h"
+#include "bridge/GameApp.h"
+#include "engine/draw/LabelTTF.h"
 #include "engine/draw/LabelAtlas.h"
 #include "shop/PurchaseLayer.h"
 #include "side/FriendLayer.h"
@@ -30,6 +32,12 @@ public:
 
 private:
     CallLog& _log;
+};
+
+// An application object of the chosen language, as the launch makes it.
+class LanguageApp : public GameApp {
+public:
+    explicit LanguageApp(bool japanese) { _appJapanese = japanese; }
 };
 
 // A receiver without the purchase side.
@@ -64,6 +72,15 @@ protected:
     void closeWithButton() {
         tapOn(panel->getCloseButton());
         frame(25);
+    }
+
+    // The panel's own button of that tag; null when it has none.
+    MenuButton* panelButton(int tag) const {
+        for (engine::Ref* object : *panel->getMenuButtonList()) {
+            auto* button = static_cast<MenuButton*>(object);
+            if (button->getTag() == tag) return button;
+        }
+        return nullptr;
     }
 
     static std::vector<std::string> hostCalls(const std::string& method) {
@@ -171,6 +188,31 @@ TEST_F(FriendLayerTest, LaterOpeningsGoStraightToTheFriendsTabWithTheBanner) {
     renderScene("friend_panel_friends.png");
 }
 
+// The texts of the status strip, in order.
+std::vector<std::string> stripTexts(FriendLayer* panel) {
+    std::vector<std::string> texts;
+    engine::Node* strip = static_cast<engine::Node*>(panel->getBackground()->getChildren()->objectAtIndex(0));
+    for (engine::Ref* child : *strip->getChildren()) {
+        if (auto* label = dynamic_cast<engine::LabelTTF*>(child)) texts.push_back(label->getString());
+    }
+    return texts;
+}
+
+TEST_F(FriendLayerTest, TheCodeLineEndsInJapaneseOnly) {
+    helpAlreadyShown();
+    setUpFriends({{1, 501, kFriend}});
+    for (bool japanese : {true, false}) {
+        SCOPED_TRACE(japanese ? "Japanese" : "English");
+        LanguageApp app(japanese);
+        openPanel();
+        std::vector<std::string> expected = {Language::lan(88), "Mio"};
+        if (japanese) expected.push_back(Language::lan(89));
+        EXPECT_EQ(stripTexts(panel), expected);
+        if (japanese) renderScene("friend_panel_japanese.png");
+        closeWithButton();
+    }
+}
+
 TEST_F(FriendLayerTest, TabsBringTheirFrameForwardAndTheirListOn) {
     helpAlreadyShown();
     setUpFriends({{1, 501, kFriend}, {2, 502, kSent}, {3, 503, kReceived}});
@@ -223,11 +265,7 @@ TEST_F(FriendLayerTest, TheCodeIsCopiedAndOnlyASuccessIsTold) {
     helpAlreadyShown();
     setUpFriends({});
     openPanel();
-    MenuButton* copy = nullptr;
-    for (engine::Ref* object : *panel->getMenuButtonList()) {
-        auto* button = static_cast<MenuButton*>(object);
-        if (button->getTag() == FriendLayer::TAG_COPY_CODE) copy = button;
-    }
+    MenuButton* copy = panelButton(FriendLayer::TAG_COPY_CODE);
     ASSERT_NE(copy, nullptr);
     const std::pair<const char*, CallLog> cases[] = {{"true", {message(13)}}, {"false", {}}};
     for (const auto& c : cases) {
@@ -246,11 +284,7 @@ TEST_F(FriendLayerTest, TheFriendCountOpensTheHolderPurchaseAndFollowsTheFriends
     helpAlreadyShown();
     setUpFriends({{1, 501, kFriend}, {2, 502, kFriend}, {3, 503, kSent}}, 12);
     openPanel();
-    MenuButton* count = nullptr;
-    for (engine::Ref* object : *panel->getMenuButtonList()) {
-        auto* button = static_cast<MenuButton*>(object);
-        if (button->getTag() == FriendLayer::TAG_FRIEND_COUNT) count = button;
-    }
+    MenuButton* count = panelButton(FriendLayer::TAG_FRIEND_COUNT);
     ASSERT_NE(count, nullptr);
     engine::LabelAtlas* label = nullptr;
     for (engine::Ref* child : *count->getChildren()) label = dynamic_cast<engine::LabelAtlas*>(child);
@@ -274,10 +308,9 @@ TEST_F(FriendLayerTest, AnOwnerWithoutThePurchaseSideGetsNothingFromTheCount) {
     panel = other;
     stage->addChild(panel);
     openPanel();
-    for (engine::Ref* object : *panel->getMenuButtonList()) {
-        auto* button = static_cast<MenuButton*>(object);
-        if (button->getTag() == FriendLayer::TAG_FRIEND_COUNT) panel->delegateClickedMenuButton(button);
-    }
+    MenuButton* count = panelButton(FriendLayer::TAG_FRIEND_COUNT);
+    ASSERT_NE(count, nullptr);
+    tapOn(count);
     EXPECT_TRUE(log.empty());
     EXPECT_TRUE(panel->isFullyOpened());
 }
@@ -386,6 +419,7 @@ TEST_F(FriendLayerTest, TheBackKeyClosesTheOpenPanelAndTheContentGoes) {
     helpAlreadyShown();
     setUpFriends({{1, 501, kFriend}});
     openPanel();
+    EXPECT_NE(engine::TextureCache::getInstance()->textureForKey("sheet_friend.png"), nullptr);
     testsupport::HostRecord::reset();
     log.clear();
     panel->keyBackClickedForLayer();
