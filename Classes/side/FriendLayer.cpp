@@ -88,6 +88,14 @@ FriendLayer* FriendLayer::create(FriendLayerDelegate* delegate) {
     return layer;
 }
 
+FriendLayer::~FriendLayer() { forgetFriendCountLabel(); }
+
+void FriendLayer::forgetFriendCountLabel() {
+    GameCore* core = GameCore::existingGameCore();
+    if (_friendCountLabel && core) core->getAtlasManager()->removeFriendHolderAtlases(_friendCountLabel);
+    _friendCountLabel = nullptr;
+}
+
 engine::Node* FriendLayer::getFrame(int tab) const { return tab >= 0 && tab < 3 ? _frames[tab] : nullptr; }
 
 engine::ScrollView* FriendLayer::getScrollView(int tab) const {
@@ -311,7 +319,7 @@ void FriendLayer::callback_closed() {
 }
 
 void FriendLayer::destoryLayer() {
-    if (_friendCountLabel) GameCore::sharedGameCore()->getAtlasManager()->removeFriendHolderAtlases(_friendCountLabel);
+    forgetFriendCountLabel();
     _menuButtonList->removeAllObjects();
     removeAllChildrenWithCleanup(true);
     engine::TextureCache::getInstance()->removeTextureForKey(kSheetTexture);
@@ -321,7 +329,6 @@ void FriendLayer::destoryLayer() {
     PNAtlas::removeTexture(PNAtlas::PNATLAS_TYPE_ELAPSED_TIME);
     _background = nullptr;
     _nameLabel = nullptr;
-    _friendCountLabel = nullptr;
     _searchButton = nullptr;
     _closeButton = nullptr;
     for (int i = 0; i < 3; ++i) {

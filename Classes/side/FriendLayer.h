@@ -45,6 +45,8 @@ public:
 
     // Hidden and empty; null when it cannot be made.
     static FriendLayer* create(FriendLayerDelegate* delegate);
+    // A panel torn down while open lets go of its friend count label.
+    ~FriendLayer() override;
 
     FriendLayerDelegate* getDelegate() const { return _delegate; }
 
@@ -95,6 +97,8 @@ private:
     // One list rebuilt with the player's rows of `status`.
     void reloadList(int index, int status);
     void switchZeroMessage(int index);
+    // The friend count label is no longer kept current by the game core.
+    void forgetFriendCountLabel();
     static void cullRows(engine::Node* node, float bandTop, float bandBottom);
 
     FriendLayerDelegate* _delegate = nullptr;  // not retained

@@ -315,6 +315,24 @@ TEST_F(FriendLayerTest, AnOwnerWithoutThePurchaseSideGetsNothingFromTheCount) {
     EXPECT_TRUE(panel->isFullyOpened());
 }
 
+TEST_F(FriendLayerTest, APanelTornDownWhileOpenLetsGoOfItsCountLabel) {
+    helpAlreadyShown();
+    setUpFriends({{1, 501, kFriend}});
+    openPanel();
+    MenuButton* count = panelButton(FriendLayer::TAG_FRIEND_COUNT);
+    ASSERT_NE(count, nullptr);
+    auto* label = static_cast<engine::LabelAtlas*>(count->getChildren()->objectAtIndex(0));
+    label->retain();
+    panel->removeFromParentAndCleanup(true);
+    panel = nullptr;
+    frame();
+    EXPECT_EQ(label->getReferenceCount(), 1u) << "only this test holds it";
+    const std::string shown = label->getString();
+    player()->removeFriend(1);
+    EXPECT_EQ(label->getString(), shown) << "no longer kept current";
+    label->release();
+}
+
 TEST_F(FriendLayerTest, TheSearchChooserTurnsTheListsOffAndTheBackKeyClosesItFirst) {
     helpAlreadyShown();
     setUpFriends({{1, 501, kFriend}});
