@@ -11,6 +11,8 @@ public:
     virtual void delegate_openedPurchaseLayer() {}
     virtual void delegaet_willClosePurchaseLayer() {}
     virtual void delegate_closedPurchaseLayer() {}
+    // A screen asks for the holder purchase screen (the friend panel's friend count).
+    virtual void delegate_clickedOpenHolderPurchaseButton() {}
 };
 
 // The store purchase screen. So far a stand-in that shows nothing: the scene builds, places and calls

@@ -234,10 +234,20 @@ TEST_P(SceneArtPackageTest, TheStartAndSettingsScreensSheetsHoldTheirFrames) {
         });
 }
 
+// The sheet the friend panel, its lists and the friend search load.
+TEST_P(SceneArtPackageTest, TheFriendSheetHoldsItsFrames) {
+    expectSheetsHold({"sheet_friend"}, {
+                                           {"bg_shop_mini.png", {820, 608}},   {"btn_friend_wait.png", {170, 56}},
+                                           {"bg_friend_list2.png", {800, 100}}, {"btn_request_add_off.png", {110, 56}},
+                                           {"feeding_30.png", {60, 60}},       {"clean_100.png", {60, 60}},
+                                           {"txt_friend_wait.png", {520, 60}}, {"btn_renew.png", {180, 56}},
+                                       });
+}
+
 TEST_P(SceneArtPackageTest, PictureFilesAndParticlesLoad) {
     engine::FileUtils* files = engine::FileUtils::getInstance();
     for (const char* picture : {"bg.png", "bg_ss.png", "bg_fish_window.png", "bg_water_flame.png",
-                                "help_event_happy2203.png", "bg_newgame.png", "bg_shop_sea.png",
+                                "help_event_happy2203.png", "bg_newgame.png", "bg_shop_sea.png", "txt_tutorial_friend.png",
                                 "img_help_menu.png"}) {
         EXPECT_TRUE(files->isFileExist(picture)) << picture;
     }
