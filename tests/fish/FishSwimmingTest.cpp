@@ -185,15 +185,14 @@ TEST_F(SwimTest, SteeringFlipsTowardTheTargetAndTiltsByThePath) {
 }
 
 TEST_F(SwimTest, ALegThatEndsEntirelyOffTheScreenGivesANewDepth) {
+    loadWindowFrames();  // the sparkle's frames, so gold fish have one
     Fish* plain = makePlain(0, 40, 30);
     Fish* gold = make(1, 0, 1);
-    ASSERT_TRUE(plain && gold);
-    struct Case {
-        const char* name;
-        float x;  // in half widths beyond the edge: negative inside
-        bool newDepth;
-    };
-    for (Fish* fish : {plain, gold}) {
+    Fish* otherGold = make(1, 0, 2);  // any kind but 0 is gold
+    ASSERT_TRUE(plain && gold && otherGold);
+    ASSERT_TRUE(gold->getGoldEffect() && otherGold->getGoldEffect());
+    for (Fish* fish : {plain, gold, otherGold}) {
+        SCOPED_TRACE(testing::Message() << "kind " << fish->getKindType());
         engine::Sprite* sprite = fish->getSprite();
         const float half = sprite->getBoundingBox().size.width * 0.5f;
         const std::pair<float, bool> cases[] = {
