@@ -70,8 +70,15 @@ void Array::insertObject(Ref* object, unsigned index) {
     const unsigned size = count();
     if (index >= size) {
         _objects.push_back(object);
-    } else if (_front > 0 && index < size / 2) {
+    } else if (index < size / 2) {
         // Room before the first element: move the front part down by one.
+        // Without room, make some (half the length), so that a list filled
+        // from the front grows as cheaply as one filled from the back.
+        if (_front == 0) {
+            const std::size_t room = std::max<std::size_t>(16, size / 2);
+            _objects.insert(_objects.begin(), room, nullptr);
+            _front = room;
+        }
         const auto first = _objects.begin() + static_cast<std::ptrdiff_t>(_front);
         std::move(first, first + index, first - 1);
         --_front;
