@@ -187,14 +187,16 @@ void unscheduleUpdatesInRandomOrder(int n, const Timer& time) {
     for (QuietNode* node : nodes) node->release();
 }
 
-// The steady frame of a scene of n nodes, each turning for ever: the
-// median of many frames, and the allocations of all of them.
+// The steady frame of a scene of n animated nodes: plain nodes turning for
+// ever, or sprites (half of them in a batch node) turning, moving and
+// flipping through frames. The median of many frames, and the allocations
+// of all of them.
 struct FrameFigures {
     double ms;
     double allocationsPerFrame;
 };
 
-FrameFigures steadyFrame(int n) {
+FrameFigures steadyFrame(int n, bool sprites) {
     engine::Director* director = engine::Director::getInstance();
     engine::Scene* scene = engine::Scene::create();
     engine::Image image;
@@ -208,7 +210,7 @@ FrameFigures steadyFrame(int n) {
     // Half of them in a batch node, as the fish are.
     engine::SpriteBatchNode* batch = engine::SpriteBatchNode::createWithTexture(texture);
     scene->addChild(batch);
-    for (int i = 0; i < n; ++i) {
+    for (int i = 0; sprites && i < n; ++i) {
         engine::Sprite* sprite =
             engine::Sprite::createWithSpriteFrame(static_cast<engine::SpriteFrame*>(frames->objectAtIndex(0)));
         sprite->setPosition(static_cast<float>(i % 960), static_cast<float>(i % 640));
@@ -219,6 +221,12 @@ FrameFigures steadyFrame(int n) {
             engine::MoveBy::create(0.5f, engine::Vec2(10, 0)), engine::MoveBy::create(0.5f, engine::Vec2(-10, 0)),
             nullptr)));
         sprite->runAction(engine::RepeatForever::create(engine::Animate::create(animation)));
+    }
+    for (int i = 0; !sprites && i < n; ++i) {
+        engine::Node* node = engine::Node::create();
+        node->setPosition(static_cast<float>(i % 960), static_cast<float>(i % 640));
+        scene->addChild(node, i % 3);
+        node->runAction(engine::RepeatForever::create(engine::RotateBy::create(1.f, 360.f)));
     }
     director->runWithScene(scene);
     for (int i = 0; i < 10; ++i) director->mainLoop(1.f / 60.f);  // past the first frames
@@ -270,11 +278,13 @@ int main() {
         std::printf("%-36s %10d %10.2f %10d %10.2f %7.1f\n", op.name, op.small, small, op.small * 10, large,
                     small > 0 ? large / small : 0.0);
     }
-    const FrameFigures few = steadyFrame(1000);
-    const FrameFigures many = steadyFrame(10000);
-    std::printf("steady frame, turning nodes: %d %.3f ms (%.1f allocations a frame), %d %.3f ms (%.1f "
-                "allocations a frame), growth %.1f\n",
-                1000, few.ms, few.allocationsPerFrame, 10000, many.ms, many.allocationsPerFrame,
-                few.ms > 0 ? many.ms / few.ms : 0.0);
+    for (bool sprites : {false, true}) {
+        const FrameFigures few = steadyFrame(1000, sprites);
+        const FrameFigures many = steadyFrame(10000, sprites);
+        std::printf("steady frame, %s: %d %.3f ms (%.1f allocations a frame), %d %.3f ms (%.1f allocations a "
+                    "frame), growth %.1f\n",
+                    sprites ? "animated sprites" : "turning nodes", 1000, few.ms, few.allocationsPerFrame, 10000,
+                    many.ms, many.allocationsPerFrame, few.ms > 0 ? many.ms / few.ms : 0.0);
+    }
     return 0;
 }
