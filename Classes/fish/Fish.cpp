@@ -188,7 +188,7 @@ void Fish::initGoldEffect() {
 }
 
 void Fish::startGoldEffect() {
-    if (_goldEffectSize < 1 || _goldEffectSize > 3 || _kindType == 0) return;
+    if (_goldEffectSize < 1 || _goldEffectSize > 3 || !isGoldKind(_kindType)) return;
     if (!_goldEffect || !_sprite || _goldEffect->isVisible()) return;
     if (FishRandom::below(6) != 4) return;
     _goldEffect->stopAllActions();
@@ -207,12 +207,12 @@ void Fish::startGoldEffect() {
 
 void Fish::fishVisibleFalse() {
     if (_sprite) _sprite->setVisible(false);
-    if (_kindType != 0 && _goldEffect) _goldEffect->setVisible(false);
+    if (isGoldKind(_kindType) && _goldEffect) _goldEffect->setVisible(false);
 }
 
 void Fish::removeFishSprite() {
     if (_sprite) _sprite->removeFromParentAndCleanup(true);
-    if (_kindType != 0 && _goldEffect) {
+    if (isGoldKind(_kindType) && _goldEffect) {
         _goldEffect->setVisible(false);
         _goldEffect->removeFromParentAndCleanup(true);
     }

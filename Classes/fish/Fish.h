@@ -76,6 +76,10 @@ public:
     static int buyPossibleLevel(FISH_TYPE type);
     static int growTimeMinute(FISH_TYPE type);
 
+    // Every test of "is this fish gold" goes through here: gold is any kind
+    // other than 0, not only 1.
+    static bool isGoldKind(FISH_KIND_TYPE kind) { return kind != 0; }
+
     Fish();
     // Releases the board, the gauges, the list pieces and the sparkle; the
     // species class releases the sprite. Nothing is taken out of the display

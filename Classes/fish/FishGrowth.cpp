@@ -137,7 +137,7 @@ void Fish::calculateSellPrice() {
     // The price follows the growth last shown.
     const ProgressBar* shown = _fishWindowGrowBar ? _fishWindowGrowBar : _growBarListNode;
     const float ratio = shown ? shown->getProgressBarRatio() : (_fullGrown ? 1.f : 0.f);
-    const int full = _kindType != 0 ? sellGoldTicket(_fishType) : sellPrice(_fishType);
+    const int full = isGoldKind(_kindType) ? sellGoldTicket(_fishType) : sellPrice(_fishType);
     int price = full;
     if (ratio < 1.f) {
         // A tenth of the full price at once, the rest by growth.

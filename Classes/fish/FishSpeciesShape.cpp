@@ -11,7 +11,9 @@
 
 const char* Fish::_frameStem() const { return FishSpriteFrameManager::getFrameStem(_fishType, _rank, _kindType); }
 
-bool Fish::_drawsGold() const { return FishSpriteFrameManager::getEffectiveVariant(_fishType, _rank, _kindType).kind != 0; }
+bool Fish::_drawsGold() const {
+    return isGoldKind(FishSpriteFrameManager::getEffectiveVariant(_fishType, _rank, _kindType).kind);
+}
 
 void Fish::_makeSpeciesSprite(int goldEffectSize) {
     engine::assignRetained(_sprite, engine::Sprite::createWithSpriteFrameName(std::string(_frameStem()) + "_0.png"));

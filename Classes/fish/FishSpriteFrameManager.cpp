@@ -16,7 +16,7 @@ enum Variant { NORMAL, RARE, SUPER_RARE, GOLD, VARIANTS };
 const char* const kSuffixes[VARIANTS] = {"", "_r", "_sr", "_g"};
 
 Variant variantOf(const FishSpeciesKey& species, Fish::FISH_RANK rank, Fish::FISH_KIND_TYPE kind) {
-    if (kind != 0 && species.gold) return GOLD;
+    if (Fish::isGoldKind(kind) && species.gold) return GOLD;
     if (rank == 0) return NORMAL;
     if (rank == 1) return species.rare ? RARE : NORMAL;
     if (species.superRare) return SUPER_RARE;

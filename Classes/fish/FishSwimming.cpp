@@ -158,7 +158,7 @@ void Fish::refreshRandomFishVertexZ() { _setRandomVertexZ(); }
 void Fish::_setRandomVertexZ() {
     const float z = -10.f - static_cast<float>(FishRandom::below(91));
     if (_sprite) _sprite->setVertexZ(z);
-    if (_kindType == 1 && _goldEffect) _goldEffect->setVertexZ(z);
+    if (isGoldKind(_kindType) && _goldEffect) _goldEffect->setVertexZ(z);
 }
 
 void Fish::knock(const engine::Vec2& point) {

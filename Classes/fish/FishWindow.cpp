@@ -48,7 +48,7 @@ enum WindowPicture { kIcon = 2, kIconRare = 3, kName = 4, kIconGold = 8, kNameGo
 
 const char* Fish::_windowThumbnailName() const {
     const FishVariant variant = FishSpriteFrameManager::getEffectiveVariant(_fishType, _rank, _kindType);
-    if (variant.kind != 0) return thumbnailFile(_fishType, kIconGold);
+    if (isGoldKind(variant.kind)) return thumbnailFile(_fishType, kIconGold);
     if (variant.rank == 1) return thumbnailFile(_fishType, kIconRare);
     if (variant.rank == 2) return thumbnailFile(_fishType, kIconSuperRare);
     return thumbnailFile(_fishType, kIcon);
@@ -65,7 +65,7 @@ void Fish::_buildFishWindow() {
     if (!board) return;
     const engine::Vec2 iconAt = at(90, 172);
     addFrame(board, "effect_fish_window.png", iconAt);
-    if (_kindType == 0 && _rank != 0) {
+    if (!isGoldKind(_kindType) && _rank != 0) {
         addFrame(board, _rank == 1 ? "effect_fish_window_rare.png" : "effect_fish_window_srare.png", iconAt);
     }
     addFrame(board, _windowThumbnailName(), iconAt);
@@ -79,7 +79,7 @@ void Fish::_buildFishWindow() {
         addFrame(board, _rank == 1 ? "txt_fish_window_rare.png" : "txt_fish_window_srare.png",
                  engine::Vec2(iconAt.x, iconAt.y - WindowUtility::resizeY(80)));
     }
-    addFrame(board, thumbnailFile(_fishType, _kindType != 0 ? kNameGold : kName), at(350, 237));
+    addFrame(board, thumbnailFile(_fishType, isGoldKind(_kindType) ? kNameGold : kName), at(350, 237));
 
     const float gaugeX = appIsJapanese() ? 378.f : 386.f;
     _fishWindowGrowBar = ProgressBar::create("gauge_bg.png", "gauge_blue.png", "gauge_line.png", at(gaugeX, 184));

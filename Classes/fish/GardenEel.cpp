@@ -29,6 +29,16 @@ constexpr int kRisingFrames[] = {8, 7, 6, 5};
 
 int trunc(float value) { return static_cast<int>(value); }
 
+// Plays an action to its end now, on the node given (which may be null).
+void runAtOnce(engine::FiniteTimeAction* action, engine::Node* node) {
+    // Held for the call: what it calls may let go of whoever made it.
+    action->retain();
+    action->startWithTarget(node);
+    action->update(1.f);
+    action->stop();
+    action->release();
+}
+
 }  // namespace
 
 bool ChinAnago::init() {
@@ -60,7 +70,12 @@ void ChinAnago::move() {}
 
 void ChinAnago::specialPairBoxExecute(bool flip, const engine::Vec2& point, engine::FiniteTimeAction* callback) {
     // One show at a time: a second one would fight the first over the sprite.
-    if (!_sprite || _animationLocked) return;
+    // A refused show still tells its caller, at once: a pair waiting on the
+    // callback would otherwise wait for ever.
+    if (!_sprite || _animationLocked) {
+        if (callback) runAtOnce(callback, _sprite);
+        return;
+    }
     _animationLocked = true;
     _sprite->stopActionByTag(kSwimAnimationTag);
     const engine::Size content = _sprite->getContentSize();
@@ -107,3 +122,4 @@ void ChinAnago::stopSwim() {
 }
 
 void ChinAnago::_unlockAnimation() { _animationLocked = false; }
+

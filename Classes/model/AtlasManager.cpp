@@ -1,5 +1,7 @@
 #include "model/AtlasManager.h"
 
+#include <algorithm>
+
 #include "Util/PNAtlas.h"
 #include "Util/ProgressBar.h"
 #include "engine/Array.h"
@@ -44,6 +46,12 @@ void showNumber(engine::Array* registry, int value) {
     forEachLabel(registry, [value](engine::LabelAtlas* label) {
         label->setString(PNAtlas::createAtlasIntToString(typeOf(label), value));
     });
+}
+
+// An amount of money as a digit strip shows it: the server may send a
+// negative one, which is kept as sent but never shown below 0.
+int shownAmount(int amount) {
+    return std::max(0, amount);
 }
 
 void showCountOfCapacity(engine::Array* registry, int count, int capacity) {
@@ -117,7 +125,7 @@ void AtlasManager::removeGoldAtlases(engine::LabelAtlas* label) {
 
 void AtlasManager::refreshGoldAtlases() {
     if (_goldAtlases->empty()) return;
-    showNumber(_goldAtlases, ownPlayer()->getGold());
+    showNumber(_goldAtlases, shownAmount(ownPlayer()->getGold()));
 }
 
 void AtlasManager::addDiamondAtlases(engine::LabelAtlas* label) {
@@ -130,7 +138,7 @@ void AtlasManager::removeDiamondAtlases(engine::LabelAtlas* label) {
 
 void AtlasManager::refreshDiamondAtlases() {
     if (_diamondAtlases->empty()) return;
-    showNumber(_diamondAtlases, ownPlayer()->getDiamond());
+    showNumber(_diamondAtlases, shownAmount(ownPlayer()->getDiamond()));
 }
 
 void AtlasManager::addFishHolderAtlases(engine::LabelAtlas* label) {

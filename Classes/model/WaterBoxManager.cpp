@@ -135,7 +135,7 @@ void WaterBoxManager::step() {
     for (engine::Ref* group : *current->getFishGroups()) {
         for (engine::Ref* object : *static_cast<FishGroup*>(group)->getRowset()) {
             auto* fish = static_cast<Fish*>(object);
-            if (fish->getKindType() != 1) continue;
+            if (!Fish::isGoldKind(fish->getKindType())) continue;
             auto* sparkle = fish->getGoldEffect();
             if (sparkle && sparkle->isVisible() && fish->getSprite()) sparkle->setPosition(fish->getSprite()->getPosition());
         }

@@ -9,6 +9,7 @@
 #include "engine/network/HttpClient.h"
 #include "engine/network/HttpResponse.h"
 #include "engine/resources/AtomicFile.h"
+#include "engine/resources/FileUtils.h"
 #include "fish/FishSpriteFrameManager.h"
 #include "item/ItemSpriteFrameManager.h"
 #include "network/ResourceManagerDelegate.h"
@@ -35,6 +36,14 @@ std::string downloadDirectory(ResourceHttpRequest::resource_type resourceType) {
     return resourceType == ResourceHttpRequest::RESOURCE_TYPE_FISH
                ? dovunative::NativeCodeDownload::getSavePath()
                : dovunative::NativeCodeDownload::getItemSavePath();
+}
+
+// The download directories change only through this downloader: what the
+// engine found in them is kept until a download completes.
+void forgetDownloadAnswers() {
+    engine::FileUtils* files = engine::FileUtils::getInstance();
+    files->forgetAnswersIn(downloadDirectory(ResourceHttpRequest::RESOURCE_TYPE_FISH));
+    files->forgetAnswersIn(downloadDirectory(ResourceHttpRequest::RESOURCE_TYPE_ITEM));
 }
 
 // A header value from the host goes on one line: no control characters.
@@ -138,6 +147,7 @@ void ResourceManager::_onHttpRequestCompleted(engine::HttpClient* /*client*/, en
     // Only answers of the running download count.
     if (!request || !_downloading || _remaining <= 0) return;
     _storePicture(request, response);
+    forgetDownloadAnswers();
     --_remaining;
     if (_delegate) _delegate->progress(_remaining);
     if (_remaining == 0) {
@@ -182,6 +192,7 @@ std::string ResourceManager::getImagePath(ResourceHttpRequest::resource_type res
     if (!isPlainFileName(fileName)) return std::string();
     std::string directory = downloadDirectory(resourceType);
     if (directory.empty()) return std::string();
+    engine::FileUtils::getInstance()->rememberAnswersIn(directory);
     return directory + "/" + fileName;
 }
 

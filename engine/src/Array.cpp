@@ -44,6 +44,26 @@ bool Array::initWithCapacity(unsigned capacity) {
     return true;
 }
 
+void Array::closeHoles() const {
+    _objects.erase(std::remove(_objects.begin() + static_cast<std::ptrdiff_t>(_front), _objects.end(), nullptr),
+                   _objects.end());
+    _holes = 0;
+    if (_objects.size() == _front) {
+        _objects.clear();
+        _front = 0;
+    }
+}
+
+void Array::removeObjectInPlace(unsigned index) {
+    if (_front + index >= _objects.size()) return;
+    Ref*& slot = _objects[_front + index];
+    Ref* object = slot;
+    if (!object) return;
+    slot = nullptr;
+    ++_holes;
+    object->release();
+}
+
 void Array::compactFront() {
     if (_front < 16 || _front * 2 < _objects.size()) return;
     _objects.erase(_objects.begin(), _objects.begin() + static_cast<std::ptrdiff_t>(_front));
@@ -70,8 +90,17 @@ void Array::insertObject(Ref* object, unsigned index) {
     const unsigned size = count();
     if (index >= size) {
         _objects.push_back(object);
-    } else if (_front > 0 && index < size / 2) {
+        return;
+    }
+    if (index < size / 2) {
         // Room before the first element: move the front part down by one.
+        // Without room, make some (half the length), so that a list filled
+        // from the front grows as cheaply as one filled from the back.
+        if (_front == 0) {
+            const std::size_t room = std::max<std::size_t>(16, size / 2);
+            _objects.insert(_objects.begin(), room, nullptr);
+            _front = room;
+        }
         const auto first = _objects.begin() + static_cast<std::ptrdiff_t>(_front);
         std::move(first, first + index, first - 1);
         --_front;
@@ -148,7 +177,10 @@ void Array::exchangeObjectAtIndex(unsigned first, unsigned second) {
     std::swap(at(first), at(second));
 }
 
-void Array::reverseObjects() { std::reverse(_objects.begin() + static_cast<std::ptrdiff_t>(_front), _objects.end()); }
+void Array::reverseObjects() {
+    settle();
+    std::reverse(_objects.begin() + static_cast<std::ptrdiff_t>(_front), _objects.end());
+}
 
 Ref* Array::objectAtIndex(unsigned index) const { return index < count() ? at(index) : nullptr; }
 

@@ -143,8 +143,29 @@ Node* Node::getChildByTag(int tag) const {
 
 void Node::removeChild(Node* child, bool cleanup) {
     if (!child || child->_parent != this) return;
+    if (removesInPlace(child)) {
+        detachChild(child, child->_childSlot, cleanup);
+        return;
+    }
     unsigned index = indexOfChild(child);
-    if (index != Array::npos) detachChild(child, index, cleanup);
+    if (index == Array::npos) return;
+    // From the middle: every place is remembered, so that this removal and
+    // the ones after it leave their places empty, closed up in one pass.
+    if (index != 0 && index + 1 != _children->count()) numberChildSlots();
+    detachChild(child, index, cleanup);
+}
+
+bool Node::removesInPlace(const Node* child) const {
+    if (!_children->holdsAt(child->_childSlot, child)) return false;
+    if (_children->hasEmptyPlaces()) return true;
+    // Either end is cheap as it is.
+    return child->_childSlot != 0 && child->_childSlot + 1 != _children->count();
+}
+
+void Node::numberChildSlots() {
+    Ref* const* first = _children->data();
+    const unsigned count = _children->count();
+    for (unsigned i = 0; i < count; ++i) static_cast<Node*>(first[i])->_childSlot = i;
 }
 
 void Node::detachChild(Node* child, unsigned index, bool cleanup) {
@@ -155,6 +176,12 @@ void Node::detachChild(Node* child, unsigned index, bool cleanup) {
         child->onExit();
     }
     if (cleanup) child->cleanup();
+    if (removesInPlace(child)) {
+        child->setParent(nullptr);
+        _children->removeObjectInPlace(child->_childSlot);
+        child->release();
+        return;
+    }
     // The hooks may have moved it; find it again.
     if (index >= _children->count() || _children->objectAtIndex(index) != child) index = indexOfChild(child);
     if (index != Array::npos) {

@@ -241,13 +241,17 @@ TEST_F(FishConvertTest, MovesAreReloadedOnlyWithMoreThanOneAquarium) {
 }
 
 TEST_F(FishConvertTest, TheGoldSparkleFollowsItsFishWhileShown) {
-    core()->initSetUp(answerWith({FishRecord(1, 90, 1, 1), FishRecord(1, 91, 1, 1), FishRecord(2, 92, 1, 1)},
+    // The third fish is of kind 2, which is gold as well.
+    core()->initSetUp(answerWith({FishRecord(1, 90, 1, 1), FishRecord(1, 91, 1, 1), FishRecord(1, 93, 1, 2),
+                                  FishRecord(2, 92, 1, 1)},
                                  {}, {1, 2}));
     WaterBoxManager* set = core()->getWaterBoxManager();
     Fish* shown = static_cast<Fish*>(set->getWaterBox(1)->getFishes()->objectAtIndex(0));
     Fish* hidden = static_cast<Fish*>(set->getWaterBox(1)->getFishes()->objectAtIndex(1));
+    Fish* otherKind = static_cast<Fish*>(set->getWaterBox(1)->getFishes()->objectAtIndex(2));
     Fish* elsewhere = static_cast<Fish*>(set->getWaterBox(2)->getFishes()->objectAtIndex(0));
-    for (Fish* fish : {shown, hidden, elsewhere}) {
+    ASSERT_EQ(otherKind->getKindType(), 2);
+    for (Fish* fish : {shown, hidden, otherKind, elsewhere}) {
         ASSERT_NE(fish->getGoldEffect(), nullptr);
         fish->getGoldEffect()->setVisible(true);
         fish->getGoldEffect()->setPosition(engine::Vec2(1, 1));
@@ -256,6 +260,7 @@ TEST_F(FishConvertTest, TheGoldSparkleFollowsItsFishWhileShown) {
     hidden->getGoldEffect()->setVisible(false);
     set->step();
     EXPECT_EQ(shown->getGoldEffect()->getPosition(), engine::Vec2(300, 200));
+    EXPECT_EQ(otherKind->getGoldEffect()->getPosition(), engine::Vec2(300, 200));
     EXPECT_EQ(hidden->getGoldEffect()->getPosition(), engine::Vec2(1, 1));
     EXPECT_EQ(elsewhere->getGoldEffect()->getPosition(), engine::Vec2(1, 1));
 }

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "DownloadFixture.h"
+#include "engine/resources/FileUtils.h"
 #include "support/FileMode.h"
 #include "Util/Language.h"
 #include "fish/FishSpriteFrameManager.h"
@@ -108,9 +109,17 @@ TEST_F(DownloadTest, ThreeMissingPicturesWithTheSecondFailing) {
     HostRecord::answer("NativeCodeLauncher.getAppVersion", "3.2.1");
 
     ASSERT_EQ(manager->downloadFileCount(), 3);
+    // The engine's answers about the download directory are kept until a download completes.
+    engine::FileUtils* files = engine::FileUtils::getInstance();
+    const std::string neontetra = ResourceManager::getImagePath(ResourceHttpRequest::RESOURCE_TYPE_FISH, kNeontetraGold);
+    const std::string puffer = ResourceManager::getImagePath(ResourceHttpRequest::RESOURCE_TYPE_FISH, kPufferGold);
+    EXPECT_FALSE(files->isFileExist(neontetra));
+    EXPECT_FALSE(files->isFileExist(puffer));
     manager->download();
     EXPECT_TRUE(manager->isDownloading());
     waitForFinish();
+    EXPECT_TRUE(files->isFileExist(neontetra));
+    EXPECT_FALSE(files->isFileExist(puffer));
     EXPECT_EQ(log, (CallLog{"progress:2", "progress:1", "progress:0", "finished"}));
     EXPECT_FALSE(manager->isDownloading());
 
@@ -143,6 +152,7 @@ TEST_F(DownloadTest, ThreeMissingPicturesWithTheSecondFailing) {
     waitForFinish(2);
     EXPECT_EQ(log, (CallLog{"progress:0", "finished"}));
     EXPECT_TRUE(manager->haveFinishedDownloading());
+    EXPECT_TRUE(files->isFileExist(puffer));
     EXPECT_EQ(imageServer->requests().size(), 4u);
 }
 

@@ -173,6 +173,17 @@ TEST_F(ContainersTest, ArrayEditedAtBothEndsAndInsideMatchesAPlainList) {
             ASSERT_EQ(array->indexOfObject(model.back()), static_cast<unsigned>(first - model.begin()));
         }
     }
+    // Filled from the front alone (children added with falling z), with a few
+    // removals at the front and inside on the way.
+    while (!array->empty()) array->removeLastObject();
+    model.clear();
+    for (int round = 0; round < 600; ++round) {
+        SCOPED_TRACE(round);
+        add(0);
+        if (round % 9 == 8) remove(0);
+        if (round % 13 == 12) remove(static_cast<unsigned>(model.size()) / 3);
+        ASSERT_EQ(std::vector<Ref*>(array->begin(), array->end()), model);
+    }
     // The array holds exactly one reference per slot.
     for (Ref* object : pool) {
         EXPECT_EQ(object->getReferenceCount(), 1u + std::count(model.begin(), model.end(), object));

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <vector>
@@ -64,6 +65,70 @@ TEST_F(NodeTreeTest, RemovingFindsEachChildAlsoInAListChangedFromOutside) {
     parent->removeAllChildren();
     EXPECT_EQ(parent->getChildrenCount(), 0u);
     EXPECT_EQ(children[0]->getParent(), nullptr);
+}
+
+// Many children taken out of the middle (their places closed up later, in
+// one pass), mixed with removals at the ends, additions, reordering and
+// reads: the list always matches a plain model and each removed child is let
+// go at once.
+TEST_F(NodeTreeTest, RemovalsFromTheMiddleKeepTheOrderAndReleaseAtOnce) {
+    Node* parent = Node::create();
+    std::vector<Node*> model;  // in drawing order
+    int nextTag = 0;
+    auto add = [&](int z) {
+        Node* child = new Node();  // the test's own reference, to watch the parent's go
+        parent->addChild(child, z, nextTag++);
+        auto at = std::upper_bound(model.begin(), model.end(), z, [](int value, const Node* n) {
+            return value < n->getZOrder();
+        });
+        model.insert(at, child);
+    };
+    auto remove = [&](std::size_t index) {
+        Node* child = model[index];
+        model.erase(model.begin() + static_cast<std::ptrdiff_t>(index));
+        parent->removeChild(child, true);
+        EXPECT_EQ(child->getParent(), nullptr);
+        EXPECT_EQ(child->getReferenceCount(), 1u) << "released by the parent at once";
+        child->release();
+    };
+    auto modelTags = [&] {
+        std::vector<int> tags;
+        for (const Node* child : model) tags.push_back(child->getTag());
+        return tags;
+    };
+    for (int i = 0; i < 60; ++i) add(i % 4);
+    for (int round = 0; round < 120; ++round) {
+        SCOPED_TRACE(round);
+        const std::size_t size = model.size();
+        // A run of removals from the middle, then something else.
+        for (int k = 0; k < 3 && model.size() > 4; ++k) remove((model.size() * (3 + k)) / 7);
+        switch (round % 6) {
+            case 0: if (!model.empty()) remove(0); break;
+            case 1: if (!model.empty()) remove(model.size() - 1); break;
+            case 2: add(round % 5 - 1); add(-2); break;
+            case 3:
+                if (size > 2) {
+                    Node* moved = model[1];
+                    model.erase(model.begin() + 1);
+                    moved->setZOrder(2);
+                    auto at = std::upper_bound(model.begin(), model.end(), 2, [](int value, const Node* n) {
+                        return value < n->getZOrder();
+                    });
+                    model.insert(at, moved);
+                }
+                break;
+            case 4: ASSERT_EQ(parent->getChildrenCount(), model.size()); break;
+            case 5:
+                for (int i = 0; i < 5; ++i) add(i);
+                break;
+        }
+        if (round % 4 == 3) {
+            ASSERT_EQ(tagsOf(parent), modelTags());
+        }
+    }
+    ASSERT_EQ(tagsOf(parent), modelTags());
+    while (!model.empty()) remove(model.size() / 2);
+    EXPECT_EQ(parent->getChildrenCount(), 0u);
 }
 
 TEST_F(NodeTreeTest, ReorderingMakesTheChildTheNewestAtItsZ) {

@@ -346,6 +346,17 @@ TEST_F(FishBaseTest, TheGardenEelPlaysItsPassAndStartsItAgain) {
     EXPECT_EQ(sprite->isFlipX(), facing);
 }
 
+TEST_F(FishBaseTest, GoldIsAnyKindOtherThanZero) {
+    const std::pair<int, bool> cases[] = {{0, false}, {1, true}, {2, true}, {7, true}, {-1, true}};
+    for (const auto& [kind, gold] : cases) {
+        SCOPED_TRACE(testing::Message() << "kind " << kind);
+        EXPECT_EQ(Fish::isGoldKind(kind), gold);
+        Fish* fish = make(1, 0, kind);
+        ASSERT_NE(fish, nullptr);
+        EXPECT_EQ(fish->getGoldEffect() != nullptr, gold);
+    }
+}
+
 TEST_F(FishBaseTest, TheGoldSparkleStartsOnceInSixCallsAndOnlyForGoldFish) {
     Fish* gold = make(1, 0, 1);
     Fish* plain = make(1, 0, 0);

@@ -149,6 +149,34 @@ TEST_F(SwimTest, ALegClimbsOrSinksAtMostOneStep) {
     EXPECT_LE(y, ceiling);
 }
 
+TEST_F(SwimTest, TheHungryCeilingStartsAtExactlyTen) {
+    Fish* fish = makePlain(0, 40, 30);
+    ASSERT_NE(fish, nullptr);
+    engine::Sprite* sprite = fish->getSprite();
+    const int step = static_cast<int>(WindowUtility::resizeY(40));
+    const int ceiling = static_cast<int>(winH() * 0.7f - sprite->getContentSize().height * 0.5f);
+    // Just under the ceiling: a step up would pass it, a step down would not.
+    const int y = ceiling - step / 2;
+    ASSERT_LT(y + step, static_cast<int>(fish->getMoveMaxY()));
+    const int lo = y - step;
+    // The draw is the hungry range's length: it wraps to the lowest height under
+    // the ceiling, while the whole range reaches one above the ceiling with it.
+    const auto draw = static_cast<std::uint32_t>(ceiling + 1 - lo);
+    struct Case {
+        int hunger;
+        int height;
+    };
+    for (const Case& c : {Case{0, lo}, Case{10, lo}, Case{11, ceiling + 1}, Case{100, ceiling + 1}}) {
+        SCOPED_TRACE(testing::Message() << "hunger " << c.hunger);
+        fish->setHungryPercent(c.hunger);
+        sprite->setPosition(300, static_cast<float>(y));
+        drawsAre({5, draw});
+        fish->move();
+        finishLeg();
+        EXPECT_EQ(sprite->getPositionY(), static_cast<float>(c.height));
+    }
+}
+
 TEST_F(SwimTest, SteeringFlipsTowardTheTargetAndTiltsByThePath) {
     Fish* fish = makePlain(0, 40, 30);
     ASSERT_NE(fish, nullptr);
@@ -185,15 +213,14 @@ TEST_F(SwimTest, SteeringFlipsTowardTheTargetAndTiltsByThePath) {
 }
 
 TEST_F(SwimTest, ALegThatEndsEntirelyOffTheScreenGivesANewDepth) {
+    loadWindowFrames();  // the sparkle's frames, so gold fish have one
     Fish* plain = makePlain(0, 40, 30);
     Fish* gold = make(1, 0, 1);
-    ASSERT_TRUE(plain && gold);
-    struct Case {
-        const char* name;
-        float x;  // in half widths beyond the edge: negative inside
-        bool newDepth;
-    };
-    for (Fish* fish : {plain, gold}) {
+    Fish* otherGold = make(1, 0, 2);  // any kind but 0 is gold
+    ASSERT_TRUE(plain && gold && otherGold);
+    ASSERT_TRUE(gold->getGoldEffect() && otherGold->getGoldEffect());
+    for (Fish* fish : {plain, gold, otherGold}) {
+        SCOPED_TRACE(testing::Message() << "kind " << fish->getKindType());
         engine::Sprite* sprite = fish->getSprite();
         const float half = sprite->getBoundingBox().size.width * 0.5f;
         const std::pair<float, bool> cases[] = {

@@ -153,7 +153,7 @@ TEST_F(GardenEelTest, StopSwimResetsTheShowWithoutItsCallback) {
     }
 }
 
-TEST_F(GardenEelTest, ASecondShowWhileOneRunsIsRefused) {
+TEST_F(GardenEelTest, ASecondShowWhileOneRunsIsRefusedAndItsCallerToldAtOnce) {
     Fish* eel = makeEel();
     ASSERT_NE(eel, nullptr);
     engine::Sprite* sprite = eel->getSprite();
@@ -163,10 +163,13 @@ TEST_F(GardenEelTest, ASecondShowWhileOneRunsIsRefused) {
     eel->specialPairBoxExecute(false, Vec2(100, 50), counter(second));
     EXPECT_EQ(sprite->getActionByTag(Fish::kPairShowTag), show);
     EXPECT_TRUE(sprite->isFlipX());
+    // The refused caller is not left waiting for an end that never comes.
+    EXPECT_EQ(second, 1);
+    EXPECT_EQ(first, 0);
     stepFrames(1, 0.f);
     stepFrames(14, 0.5f);
     EXPECT_EQ(first, 1);
-    EXPECT_EQ(second, 0);
+    EXPECT_EQ(second, 1) << "told once only";
     // Once it is over, a new show may start.
     eel->specialPairBoxExecute(false, Vec2(100, 50), counter(second));
     EXPECT_NE(sprite->getActionByTag(Fish::kPairShowTag), nullptr);

@@ -192,6 +192,39 @@ TEST_F(TouchDispatcherTest, RegisteredHandlersAreRetainedUntilRemoved) {
 
 // --- changes during a dispatch
 
+TEST_F(TouchDispatcherTest, HandlersRemovedOneByOneBetweenTouchesLeaveTheOthersInOrder) {
+    std::vector<RecordingHandler*> h;
+    for (int i = 0; i < 10; ++i) h.push_back(add("h" + std::to_string(i), i % 3, false));
+    auto began = [&](std::initializer_list<int> order) {
+        CallLog expected;
+        for (int i : order) expected.push_back("h" + std::to_string(i) + ":began");
+        return expected;
+    };
+    dispatcher->tap(1, 1);
+    EXPECT_EQ(take().size(), 20u);
+    // Removed outside a dispatch: each is let go at once.
+    for (int i : {1, 4}) {
+        dispatcher->removeDelegate(h[i]);
+        EXPECT_EQ(h[i]->getReferenceCount(), 1u);
+        EXPECT_FALSE(dispatcher->isRegistered(h[i]));
+    }
+    dispatcher->setPriority(-1, h[6]);
+    dispatcher->addTargetedDelegate(h[4], 1, false);  // back, as the newest of priority 1
+    dispatcher->removeDelegate(h[2]);
+    EXPECT_EQ(dispatcher->getHandlerCount(), 8u);
+    dispatcher->injectTouchBegan(1, 1, 1);
+    EXPECT_EQ(take(), began({6, 9, 3, 0, 4, 7, 8, 5}));
+    dispatcher->injectTouchEnded(1, 1, 1);
+    take();
+    // More than half removed: the list closes up on the way, and later removals still find theirs.
+    for (int i : {9, 3, 0, 7, 8}) dispatcher->removeDelegate(h[i]);
+    dispatcher->removeDelegate(h[4]);
+    EXPECT_EQ(dispatcher->getHandlerCount(), 2u);
+    dispatcher->injectTouchBegan(2, 1, 1);
+    EXPECT_EQ(take(), began({6, 5}));
+    dispatcher->injectTouchEnded(2, 1, 1);
+}
+
 TEST_F(TouchDispatcherTest, ButtonRemovingItselfAndItsBoardInItsEndedCall) {
     // A dialog board claiming everything and its button above it; the
     // button's release closes the board: both leave the dispatcher and lose

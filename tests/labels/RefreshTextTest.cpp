@@ -157,6 +157,9 @@ TEST_P(CoinTextTest, ShowsFreePlusPurchasedCoins) {
     atlases()->refreshGoldAtlases();
     EXPECT_EQ(status->getString(), GetParam().text);
     EXPECT_EQ(shop->getString(), GetParam().text);
+    // Only the label is held at 0: the amounts stay as the server sent them.
+    EXPECT_EQ(player()->getSystemGold(), GetParam().free);
+    EXPECT_EQ(player()->getBuyGold(), GetParam().purchased);
 }
 
 class DiamondTextTest : public LabelsTest, public ::testing::WithParamInterface<MoneyCase> {};
@@ -173,11 +176,16 @@ TEST_P(DiamondTextTest, ShowsFreePlusPurchasedDiamonds) {
     atlases()->refreshDiamondAtlases();
     EXPECT_EQ(status->getString(), GetParam().text);
     EXPECT_EQ(shop->getString(), GetParam().text);
+    EXPECT_EQ(player()->getSystemDiamond(), GetParam().free);
+    EXPECT_EQ(player()->getBuyDiamond(), GetParam().purchased);
 }
 
 const auto kMoneyCases = ::testing::Values(MoneyCase{"None", 0, 0, "0"}, MoneyCase{"FreeOnly", 1500, 0, "1500"},
                                            MoneyCase{"PurchasedOnly", 0, 30, "30"}, MoneyCase{"Both", 980, 20, "1000"},
-                                           MoneyCase{"SumHeldWithinInt", 2147483000, 1000, "2147483647"});
+                                           MoneyCase{"SumHeldWithinInt", 2147483000, 1000, "2147483647"},
+                                           MoneyCase{"NegativeShownAsZero", -5, 0, "0"},
+                                           MoneyCase{"NegativeSumShownAsZero", -50, 20, "0"},
+                                           MoneyCase{"NegativePartWithinAPositiveSum", -5, 20, "15"});
 auto moneyName = [](const ::testing::TestParamInfo<MoneyCase>& info) { return std::string(info.param.name); };
 INSTANTIATE_TEST_SUITE_P(Coins, CoinTextTest, kMoneyCases, moneyName);
 INSTANTIATE_TEST_SUITE_P(Diamonds, DiamondTextTest, kMoneyCases, moneyName);

@@ -2,6 +2,7 @@
 // blend functions, flips, a rotated sheet frame, clipping, scissor boxes, atlas labels, nine slices and points.
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <limits>
 #include <string>
 #include <vector>
@@ -130,6 +131,69 @@ TEST_F(SceneDrawingTest, OpacityAndTintColourThePicture) {
     EXPECT_TRUE(near(p.at(30, 50), Color4B(127, 127, 127, 255)));
     EXPECT_TRUE(near(p.at(70, 50), kRed));
     EXPECT_TRUE(near(p.at(110, 50), Color4B(127, 127, 255, 255)));
+}
+
+TEST_F(SceneDrawingTest, PartialOpacityOverBlackIsPremultiplied) {
+    // Over black only the source counts, so a colour left unscaled by its opacity shows at full strength.
+    Sprite* red = sprite(solid("white", kWhite), 30, 50);
+    red->setColor(Color3B(255, 0, 0));
+    red->setOpacity(128);
+    Sprite* teal = sprite(solid("white", kWhite), 70, 50);
+    teal->setColor(Color3B(0, 200, 100));
+    teal->setOpacity(64);
+    LayerColor* layer = LayerColor::create(Color4B(0, 0, 255, 128), 20.f, 20.f);
+    layer->setPosition(100, 40);
+    scene->addChild(layer);
+    const Picture p = render();
+    EXPECT_TRUE(near(p.at(30, 50), Color4B(128, 0, 0, 255)));
+    EXPECT_TRUE(near(p.at(70, 50), Color4B(0, 50, 25, 255)));
+    EXPECT_TRUE(near(p.at(110, 50), Color4B(0, 0, 128, 255)));
+}
+
+TEST_F(SceneDrawingTest, PixelCentresDecideTheCoverageAndUnitScaleSamplesEachTexelOnce) {
+    // Every texel its own colour; rows of the picture from the top.
+    auto texel = [](int x, int y) {
+        return Color4B(static_cast<std::uint8_t>(40 + 50 * x), static_cast<std::uint8_t>(60 + 60 * y), 255, 255);
+    };
+    Texture2D* grid = render_test::makeTexture("grid", 4, 3, texel);
+    Sprite* exact = Sprite::createWithTexture(grid);
+    ASSERT_NE(exact, nullptr);
+    exact->setAnchorPoint(Vec2(0.f, 0.f));
+    exact->setPosition(10, 20);
+    scene->addChild(exact);
+    // Solid quads with edges off the pixel grid: a pixel is covered when its centre lies inside,
+    // the left and bottom edges included, the right and top ones not.
+    struct Edge {
+        float x, y;
+        int firstColumn, firstRow;
+    };
+    const Edge edges[] = {{40.5f, 20.5f, 40, 20}, {60.2f, 20.2f, 60, 20}, {80.6f, 20.6f, 81, 21}};
+    for (const Edge& e : edges) {
+        Sprite* box = Sprite::createWithTexture(solid("white4", kWhite, 4));
+        ASSERT_NE(box, nullptr);
+        box->setAnchorPoint(Vec2(0.f, 0.f));
+        box->setPosition(e.x, e.y);
+        scene->addChild(box);
+    }
+    const Picture p = render();
+    for (int y = 19; y <= 23; ++y) {
+        for (int x = 9; x <= 14; ++x) {
+            SCOPED_TRACE(testing::Message() << "texel grid at " << x << "," << y);
+            const bool inside = x >= 10 && x < 14 && y >= 20 && y < 23;
+            // The picture's top row lies at the top of the sprite.
+            EXPECT_TRUE(near(p.at(x, y), inside ? texel(x - 10, 22 - y) : kBlack, 0));
+        }
+    }
+    for (const Edge& e : edges) {
+        for (int y = e.firstRow - 1; y <= e.firstRow + 4; ++y) {
+            for (int x = e.firstColumn - 1; x <= e.firstColumn + 4; ++x) {
+                SCOPED_TRACE(testing::Message() << "quad at " << e.x << ": pixel " << x << "," << y);
+                const bool inside = x >= e.firstColumn && x < e.firstColumn + 4 && y >= e.firstRow &&
+                                    y < e.firstRow + 4;
+                EXPECT_EQ(p.at(x, y).r > 0, inside);
+            }
+        }
+    }
 }
 
 TEST_F(SceneDrawingTest, EachBlendFunctionMixesAsTheGraphicsLibraryDoes) {

@@ -89,6 +89,54 @@ TEST_F(ResourceTest, ChangingThePackageForgetsEarlierLookups) {
     EXPECT_EQ(FileUtils::getInstance()->getStringFromFile("a.png"), "second");
 }
 
+TEST_F(ResourceTest, EachPackageNameIsLookedUpOnceFoundOrNot) {
+    FileUtils* files = FileUtils::getInstance();
+    files->setSearchPaths({"images"});
+    EXPECT_FALSE(files->isFileExist("late.png"));
+    const std::string found = packageFile("images/found.png", "x");
+    EXPECT_EQ(files->fullPathForFilename("found.png"), found);
+    EXPECT_TRUE(files->isFileExist(found));
+    // The package does not change while the app runs: neither answer is asked again.
+    packageFile("images/late.png", "late");
+    std::remove(found.c_str());
+    EXPECT_FALSE(files->isFileExist("late.png"));
+    EXPECT_TRUE(files->isFileExist("found.png"));
+    EXPECT_TRUE(files->isFileExist(found));
+    files->purgeCachedEntries();
+    EXPECT_TRUE(files->isFileExist("late.png"));
+    EXPECT_FALSE(files->isFileExist(found));
+}
+
+TEST_F(ResourceTest, AnswersInARememberedFolderLastUntilItIsForgotten) {
+    FileUtils* files = FileUtils::getInstance();
+    const std::string remembered = root_ + "/download";
+    const std::string other = root_ + "/other/";
+    restest::writeFile(remembered + "/old.png", "old");
+    restest::writeFile(other + "old.png", "old");
+    files->rememberAnswersIn(remembered);
+    for (const std::string& folder : {remembered + "/", other}) {
+        EXPECT_FALSE(files->isFileExist(folder + "new.png"));
+        EXPECT_TRUE(files->isFileExist(folder + "old.png"));
+        restest::writeFile(folder + "new.png", "new");
+        std::remove((folder + "old.png").c_str());
+    }
+    // Elsewhere every question goes to the file system.
+    EXPECT_TRUE(files->isFileExist(other + "new.png"));
+    EXPECT_FALSE(files->isFileExist(other + "old.png"));
+    EXPECT_FALSE(files->isFileExist(remembered + "/new.png"));
+    EXPECT_TRUE(files->isFileExist(remembered + "/old.png"));
+    files->forgetAnswersIn(other);  // another folder's forgetting leaves these
+    EXPECT_FALSE(files->isFileExist(remembered + "/new.png"));
+    files->forgetAnswersIn(remembered);
+    EXPECT_TRUE(files->isFileExist(remembered + "/new.png"));
+    EXPECT_FALSE(files->isFileExist(remembered + "/old.png"));
+    // What the app writes or removes itself is never answered from memory.
+    ASSERT_TRUE(files->writeStringToFile("x", remembered + "/written.png"));
+    EXPECT_TRUE(files->isFileExist(remembered + "/written.png"));
+    ASSERT_TRUE(files->removeFile(remembered + "/written.png"));
+    EXPECT_FALSE(files->isFileExist(remembered + "/written.png"));
+}
+
 TEST_F(ResourceTest, FoldersComeFromEnvironmentThenDefaults) {
     ::setenv("CORALUNE_PACKAGE_DIR", (root_ + "/fromenv").c_str(), 1);
     ::setenv("CORALUNE_WRITABLE_DIR", (root_ + "/saves").c_str(), 1);

@@ -184,6 +184,12 @@ protected:
     void detachChild(Node* child, unsigned index, bool cleanup);
     // Where `child` sits among the children: found by its z and arrival, npos when absent.
     unsigned indexOfChild(const Node* child) const;
+    // Whether `child` is taken out where it stands, its place closed up later
+    // with the others': it is in the middle (or a batch of such removals runs)
+    // and its remembered place is right.
+    bool removesInPlace(const Node* child) const;
+    // Remembers every child's place.
+    void numberChildSlots();
 
     Vec2 _position;
     Vec2 _anchorPoint;
@@ -195,6 +201,7 @@ protected:
     float _vertexZ = 0.f;
     int _zOrder = 0;
     std::int64_t _orderOfArrival = 0;  // among its siblings of the same z
+    unsigned _childSlot = 0;            // its place among its parent's children, when remembered
     int _tag = INVALID_TAG;
     std::uint8_t _opacity = 255;
     Color3B _color;

@@ -17,6 +17,7 @@ struct TouchDispatcher::Entry {
     int priority = 0;
     bool swallows = false;
     unsigned serial = 0;
+    std::size_t slot = 0;  // its place in the list
     std::vector<Touch*> claims;  // retained
     // Changes made during a dispatch, applied when it ends.
     bool removed = false;
@@ -101,7 +102,9 @@ TouchDispatcher::~TouchDispatcher() {
     _pendingNew.clear();
     std::vector<Touch*> touches;
     touches.swap(_touches);
-    for (Entry* entry : entries) destroyEntry(entry);
+    for (Entry* entry : entries) {
+        if (entry) destroyEntry(entry);
+    }
     for (Touch* touch : touches) touch->release();
 }
 
@@ -120,16 +123,30 @@ TouchDispatcher::Entry* TouchDispatcher::findPending(const TargetedTouchDelegate
 }
 
 void TouchDispatcher::addEntry(Entry* entry) {
-    if (!_entries.empty() && Entry::before(entry, _entries.back())) _entriesUnsorted = true;
+    if (!_entries.empty() && (!_entries.back() || Entry::before(entry, _entries.back()))) _entriesUnsorted = true;
+    entry->slot = _entries.size();
     _entries.push_back(entry);
     _byHandler[entry->handler] = entry;
 }
 
+void TouchDispatcher::closeHoles() {
+    if (_holes > 0) {
+        _entries.erase(std::remove(_entries.begin(), _entries.end(), nullptr), _entries.end());
+        _holes = 0;
+    }
+    for (std::size_t i = 0; i < _entries.size(); ++i) _entries[i]->slot = i;
+}
+
 void TouchDispatcher::sortEntries() {
-    if (!_entriesUnsorted) return;
-    _entriesUnsorted = false;
-    // Serials are unique: the order is total.
-    std::sort(_entries.begin(), _entries.end(), Entry::before);
+    if (!_entriesUnsorted && _holes == 0) return;
+    if (_entriesUnsorted) {
+        // Serials are unique: the order is total.
+        std::sort(_entries.begin(), _entries.end(), [](const Entry* a, const Entry* b) {
+            return a && b ? Entry::before(a, b) : a != nullptr;  // holes last
+        });
+        _entriesUnsorted = false;
+    }
+    closeHoles();
 }
 
 void TouchDispatcher::addTargetedDelegate(TargetedTouchDelegate* handler, int priority, bool swallowsTouches) {
@@ -198,8 +215,13 @@ void TouchDispatcher::removeDelegate(TargetedTouchDelegate* handler) {
     }
     Entry* entry = findEntry(handler);
     if (!entry) return;
-    _entries.erase(std::find(_entries.begin(), _entries.end(), entry));
+    // Its slot is emptied, and the list closed up before the next dispatch (or
+    // once half of it is empty): handlers removed one by one would otherwise
+    // shift the list each time.
+    _entries[entry->slot] = nullptr;
+    ++_holes;
     _byHandler.erase(handler);
+    if (_holes * 2 > _entries.size()) closeHoles();
     destroyEntry(entry);
 }
 
@@ -215,9 +237,12 @@ void TouchDispatcher::removeAllDelegates() {
     } else {
         doomed.insert(doomed.end(), _entries.begin(), _entries.end());
         _entries.clear();
+        _holes = 0;
         _byHandler.clear();
     }
-    for (Entry* entry : doomed) destroyEntry(entry);
+    for (Entry* entry : doomed) {
+        if (entry) destroyEntry(entry);
+    }
 }
 
 bool TouchDispatcher::isRegistered(const TargetedTouchDelegate* handler) const {
@@ -227,7 +252,7 @@ bool TouchDispatcher::isRegistered(const TargetedTouchDelegate* handler) const {
 
 unsigned TouchDispatcher::getHandlerCount() const {
     return static_cast<unsigned>(
-        std::count_if(_entries.begin(), _entries.end(), [](const Entry* e) { return !e->removed; }));
+        std::count_if(_entries.begin(), _entries.end(), [](const Entry* e) { return e && !e->removed; }));
 }
 
 void TouchDispatcher::applyPendingChanges() {
@@ -236,6 +261,7 @@ void TouchDispatcher::applyPendingChanges() {
     std::vector<Entry*> kept;
     kept.reserve(_entries.size() + _pendingNew.size());
     for (Entry* entry : _entries) {
+        if (!entry) continue;
         if (entry->reregistered) {
             entry->priority = entry->newPriority;
             entry->swallows = entry->newSwallows;
@@ -249,9 +275,13 @@ void TouchDispatcher::applyPendingChanges() {
     _pendingNew.clear();
     std::sort(kept.begin(), kept.end(), Entry::before);
     _entries.swap(kept);
+    _holes = 0;
     _entriesUnsorted = false;
     _byHandler.clear();
-    for (Entry* entry : _entries) _byHandler[entry->handler] = entry;
+    for (std::size_t i = 0; i < _entries.size(); ++i) {
+        _entries[i]->slot = i;
+        _byHandler[_entries[i]->handler] = _entries[i];
+    }
     for (Entry* entry : doomed) destroyEntry(entry);
 }
 
@@ -317,7 +347,9 @@ Touch* TouchDispatcher::findTouch(int id) const {
 }
 
 void TouchDispatcher::dropClaimsOn(Touch* touch) {
-    for (Entry* entry : _entries) entry->dropClaim(touch);
+    for (Entry* entry : _entries) {
+        if (entry) entry->dropClaim(touch);
+    }
 }
 
 void TouchDispatcher::injectTouchBegan(int id, float x, float y) {

@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <iterator>
 #include <memory>
 #include <system_error>
 
@@ -86,15 +87,43 @@ FileUtils::FileUtils() {
 
 void FileUtils::setPackagePath(const std::string& directory) {
     _packagePath = withTrailingSlash(directory);
-    _fullPathCache.clear();
+    purgeCachedEntries();
 }
 
 void FileUtils::setSearchPaths(const std::vector<std::string>& searchPaths) {
     _searchPaths = searchPaths;
-    _fullPathCache.clear();
+    purgeCachedEntries();
 }
 
-void FileUtils::purgeCachedEntries() { _fullPathCache.clear(); }
+void FileUtils::purgeCachedEntries() {
+    _fullPathCache.clear();
+    _existsCache.clear();
+}
+
+void FileUtils::rememberAnswersIn(const std::string& folder) {
+    if (folder.empty()) return;
+    const std::string prefix = withTrailingSlash(folder);
+    for (const std::string& known : _rememberedFolders) {
+        if (known == prefix) return;
+    }
+    _rememberedFolders.push_back(prefix);
+}
+
+void FileUtils::forgetAnswersIn(const std::string& folder) {
+    if (folder.empty()) return;
+    const std::string prefix = withTrailingSlash(folder);
+    for (auto entry = _existsCache.begin(); entry != _existsCache.end();) {
+        entry = entry->first.compare(0, prefix.size(), prefix) == 0 ? _existsCache.erase(entry) : std::next(entry);
+    }
+}
+
+bool FileUtils::remembersAnswersFor(const std::string& path) const {
+    if (path.compare(0, _packagePath.size(), _packagePath) == 0) return true;
+    for (const std::string& folder : _rememberedFolders) {
+        if (path.compare(0, folder.size(), folder) == 0) return true;
+    }
+    return false;
+}
 
 bool FileUtils::isAbsolutePath(const std::string& path) { return !path.empty() && path[0] == '/'; }
 
@@ -139,13 +168,18 @@ std::string FileUtils::fullPathForFilename(const std::string& filename) const {
         if (!found.empty()) break;
     }
     if (found.empty()) found = findInDirectory(_packagePath, filename);
-    if (!found.empty()) _fullPathCache.emplace(filename, found);
+    _fullPathCache.emplace(filename, found);
     return found;
 }
 
 bool FileUtils::isFileExist(const std::string& filename) const {
-    if (isAbsolutePath(filename)) return isRegularFile(filename);
-    return !fullPathForFilename(filename).empty();
+    if (!isAbsolutePath(filename)) return !fullPathForFilename(filename).empty();
+    if (!remembersAnswersFor(filename)) return isRegularFile(filename);
+    auto cached = _existsCache.find(filename);
+    if (cached != _existsCache.end()) return cached->second;
+    const bool there = isRegularFile(filename);
+    _existsCache.emplace(filename, there);
+    return there;
 }
 
 bool FileUtils::readFile(const std::string& filename, std::string* contents) const {
@@ -179,14 +213,19 @@ std::string FileUtils::getStringFromFile(const std::string& filename) const {
 }
 
 bool FileUtils::writeStringToFile(const std::string& contents, const std::string& fullPath) const {
+    _existsCache.erase(fullPath);
     return writeFileAtomically(fullPath, contents.data(), contents.size());
 }
 
 bool FileUtils::writeDataToFile(const std::vector<unsigned char>& contents, const std::string& fullPath) const {
+    _existsCache.erase(fullPath);
     return writeFileAtomically(fullPath, contents.data(), contents.size());
 }
 
-bool FileUtils::removeFile(const std::string& fullPath) const { return ::unlink(fullPath.c_str()) == 0; }
+bool FileUtils::removeFile(const std::string& fullPath) const {
+    _existsCache.erase(fullPath);
+    return ::unlink(fullPath.c_str()) == 0;
+}
 
 std::string FileUtils::getWritablePath() const {
     if (!isDirectoryExist(_writablePath) && !createDirectories(_writablePath)) {

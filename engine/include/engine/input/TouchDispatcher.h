@@ -110,6 +110,8 @@ private:
     Entry* findPending(const TargetedTouchDelegate* handler) const;
     // Appends; the list is put in order before the next dispatch.
     void addEntry(Entry* entry);
+    // Closes up the slots of removed entries and numbers the rest.
+    void closeHoles();
     void sortEntries();
     // Applies what handlers changed during the dispatch that just ended.
     void applyPendingChanges();
@@ -118,7 +120,10 @@ private:
     void deliverFinal(Touch* touch, bool cancelled);
     void dropClaimsOn(Touch* touch);
 
-    std::vector<Entry*> _entries;    // by priority, newest first among equals (once sorted)
+    // By priority, newest first among equals (once sorted). A slot of an entry
+    // removed outside a dispatch is null until the list is closed up.
+    std::vector<Entry*> _entries;
+    std::size_t _holes = 0;
     std::unordered_map<const TargetedTouchDelegate*, Entry*> _byHandler;  // every entry of _entries
     bool _entriesUnsorted = false;
     std::vector<Entry*> _pendingNew;  // registered during a dispatch

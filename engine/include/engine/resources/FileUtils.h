@@ -26,10 +26,17 @@ public:
     const std::vector<std::string>& getSearchPaths() const { return _searchPaths; }
 
     // The full path of the first existing match; an absolute path is returned
-    // as it is; an unknown file gives an empty text.
+    // as it is; an unknown file gives an empty text. The package does not
+    // change while the app runs, so each name is looked up once, found or not.
     std::string fullPathForFilename(const std::string& filename) const;
-    // Forgets remembered lookups (needed only when package files appear later).
+    // Forgets every remembered answer (needed only when package files appear later).
     void purgeCachedEntries();
+
+    // Answers about files in this folder are remembered too, until
+    // forgetAnswersIn: for a folder that changes only through the app, which
+    // then says so. Answers inside the package are always remembered.
+    void rememberAnswersIn(const std::string& folder);
+    void forgetAnswersIn(const std::string& folder);
 
     // Relative names are looked up as by fullPathForFilename.
     bool isFileExist(const std::string& filename) const;
@@ -59,12 +66,16 @@ public:
 private:
     FileUtils();
     std::string findInDirectory(const std::string& directory, const std::string& filename) const;
+    bool remembersAnswersFor(const std::string& path) const;
 
     std::string _packagePath;
     std::string _writablePath;
     std::vector<std::string> _searchPaths;
-    // Found files only; a miss is asked again next time.
+    // Name to full path, "" for a name found nowhere.
     mutable std::unordered_map<std::string, std::string> _fullPathCache;
+    // Whether a file is there, by full path, for the remembered folders.
+    mutable std::unordered_map<std::string, bool> _existsCache;
+    std::vector<std::string> _rememberedFolders;
 };
 
 }  // namespace engine
