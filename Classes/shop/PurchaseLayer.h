@@ -1,0 +1,28 @@
+#pragma once
+
+#include "Util/DelegateLayer.h"
+
+// What PurchaseLayer reports to the scene that shows it; each operation does
+// nothing unless the scene overrides it.
+class PurchaseLayerDelegate {
+public:
+    virtual ~PurchaseLayerDelegate() = default;
+
+    virtual void delegate_openedPurchaseLayer() {}
+    virtual void delegaet_willClosePurchaseLayer() {}
+    virtual void delegate_closedPurchaseLayer() {}
+    // The coin and diamond buttons of another panel's status strip.
+    virtual void delegate_clickedOpenGoldPurchaseButton() {}
+    virtual void delegate_clickedOpenDiamondPurchaseButton() {}
+};
+
+// The store purchase screen. So far a stand-in that shows nothing: the scene builds, places and calls
+// it, and the calls do nothing yet.
+class PurchaseLayer : public DelegateLayer<PurchaseLayerDelegate> {
+public:
+    static PurchaseLayer* create(PurchaseLayerDelegate* delegate) { return createWithDelegate<PurchaseLayer>(delegate); }
+
+protected:
+    friend class DelegateLayer<PurchaseLayerDelegate>;
+    PurchaseLayer() = default;
+};
