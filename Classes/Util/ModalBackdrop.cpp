@@ -2,11 +2,31 @@
 
 #include "engine/Director.h"
 #include "engine/draw/Sprite.h"
+#include "engine/resources/Image.h"
+#include "engine/resources/Texture2D.h"
+#include "engine/resources/TextureCache.h"
+
+namespace {
+
+// A sprite without a texture draws nothing: the backdrop is a white texel
+// stretched over the window (the renderer clamps at the edge) and tinted.
+engine::Texture2D* whiteTexture() {
+    static const char kKey[] = "modal_backdrop_white";
+    engine::TextureCache* cache = engine::TextureCache::getInstance();
+    if (engine::Texture2D* texture = cache->textureForKey(kKey)) return texture;
+    engine::Image image;
+    if (!image.initWithRawData(std::vector<unsigned char>(2 * 2 * 4, 255), 2, 2, true)) return nullptr;
+    return cache->addImage(image, kKey);
+}
+
+}  // namespace
 
 namespace ModalBackdrop {
 
 engine::Sprite* create(std::uint8_t opacity) {
-    engine::Sprite* backdrop = engine::Sprite::create();
+    engine::Texture2D* white = whiteTexture();
+    engine::Sprite* backdrop =
+        white ? engine::Sprite::createWithTexture(white, engine::Rect(0, 0, 2, 2)) : engine::Sprite::create();
     if (!backdrop) return nullptr;
     const engine::Size window = engine::Director::getInstance()->getWinSize();
     backdrop->setTextureRect(engine::Rect(0, 0, window.width, window.height));
