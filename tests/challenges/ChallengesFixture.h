@@ -29,6 +29,7 @@
 #include "model/Player.h"
 #include "server/ServerFixture.h"
 #include "support/EmbeddedJvm.h"
+#include "support/HostRecord.h"
 #include "support/QuietGameScene.h"
 #include "Util/WindowUtility.h"
 
@@ -126,6 +127,12 @@ protected:
                                        std::filesystem::copy_options::overwrite_existing);
         }
         return saved;
+    }
+
+    static int hostCallsOf(const std::string& method) {
+        int count = 0;
+        for (const testsupport::HostCallRecord& call : testsupport::HostRecord::calls()) count += call.method == method;
+        return count;
     }
 
     std::unique_ptr<TestApp> app;

@@ -4,6 +4,7 @@
 
 #include "ChallengesFixture.h"
 #include "Util/MenuButton.h"
+#include "bridge/NativeCodeAD.h"
 #include "Util/PNRecordIO.h"
 #include "Util/TCheckBox.h"
 #include "engine/draw/LabelAtlas.h"
@@ -242,9 +243,10 @@ TEST_F(PopupsTest, PushBoardChoosesByLinesAndClosesByKind) {
 
 TEST_F(PopupsTest, PushBoardRisesAboveTheBanner) {
     auto* layer = add(PushLayer::create(&popups));
+    dovunative::NativeCodeAD::displayADynamic(false);
     layer->show("message", "Hello");
     const float plain = layer->getBoard()->getPositionY();
-    testsupport::HostRecord::answer("NativeCodeAD.isDisplay", "true");
+    dovunative::NativeCodeAD::displayADynamic(true);
     layer->show("message", "Hello");
     EXPECT_FLOAT_EQ(layer->getBoard()->getPositionY() - plain, 50.f);
 }
