@@ -41,30 +41,14 @@ const char* const kChallengeRewards[] = {"reward_diamond", "reward_gold", "rewar
 bool ChallengeList::isSpecialId(int id) { return id == 14 || id == 15 || id == 16 || id == kReviewId; }
 
 ChallengeList* ChallengeList::create(ChallengeListDelegate* delegate, const engine::Size& size) {
-    auto* list = new (std::nothrow) ChallengeList();
-    if (list && list->initWithDelegate(delegate, size)) {
-        list->autorelease();
-        return list;
-    }
-    delete list;
-    return nullptr;
+    return createList<ChallengeList>(delegate, size);
 }
 
-ChallengeList::~ChallengeList() { engine::releaseAndClear(_rows); }
-
 bool ChallengeList::initWithDelegate(ChallengeListDelegate* delegate, const engine::Size& size) {
-    if (!AppList::init()) return false;
-    _delegate = delegate;
-    _rows = engine::Array::create();
-    _rows->retain();
-    setListWidth(size.width);
-    setListHeight(size.height);
-
     engine::Array* labels = delegate ? delegate->getMessageLabels() : nullptr;
     const unsigned labelCount = labels ? labels->count() : 0;
-    _batchNode = engine::SpriteBatchNode::create("sheet_challenge.png", 6 * labelCount + 12);
-    if (!_batchNode) return false;
-    addChild(_batchNode);
+    if (!initRows(size, 6 * labelCount + 12)) return false;
+    _delegate = delegate;
 
     const engine::PlistValue::Array rows = ListRows::read(ListRows::kChallengeList);
     engine::Sprite* frame = engine::Sprite::createWithSpriteFrameName("bg_challenge_list.png");

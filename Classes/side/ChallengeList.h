@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "Util/AppList.h"
+#include "side/RowList.h"
 #include "Util/MenuButtonDelegate.h"
 #include "engine/Geometry.h"
 #include "network/JsonMap.h"
@@ -20,7 +20,7 @@ class ChallengeListDelegate;
 // The challenge rows of the challenge panel, one per row of
 // "challenge.plist": the cleared stamp, the claim button of a reward not yet
 // taken, the review button of the review challenge, and the claim itself.
-class ChallengeList : public AppList, public MenuButtonDelegate {
+class ChallengeList : public RowList, public MenuButtonDelegate {
 public:
     enum { kClaimTag = 200, kReviewTag = 210 };
     // Shown only while cleared and not yet claimed.
@@ -28,7 +28,6 @@ public:
     static bool isSpecialId(int id);
 
     static ChallengeList* create(ChallengeListDelegate* delegate, const engine::Size& size);
-    ~ChallengeList() override;
 
     // New stamps, and claim buttons for rewards not yet taken.
     void reload();
@@ -49,10 +48,6 @@ public:
     // The icon of a challenge kind (1 to 8); null for any other kind.
     static engine::Sprite* createIcon(int type);
 
-    // The rows shown, in display order.
-    engine::Array* getRows() const { return _rows; }
-    engine::SpriteBatchNode* getBatchNode() const { return _batchNode; }
-
     // A row's text label, on the list at the row's left part.
     static void placeMessageLabel(engine::Node* label, engine::Sprite* board, engine::Node* list);
     // Up to two reward lines of a row, in the order diamonds, coins,
@@ -61,6 +56,7 @@ public:
                            const char* const* keys, int keyCount);
 
 protected:
+    friend class RowList;
     ChallengeList() = default;
     bool initWithDelegate(ChallengeListDelegate* delegate, const engine::Size& size);
 
@@ -69,6 +65,4 @@ private:
     static void _setPositionRewardAtlas(engine::Node* atlas, engine::Sprite* board, int line);
 
     ChallengeListDelegate* _delegate = nullptr;  // the panel, not retained
-    engine::Array* _rows = nullptr;              // retained
-    engine::SpriteBatchNode* _batchNode = nullptr;
 };

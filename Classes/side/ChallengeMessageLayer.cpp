@@ -13,16 +13,7 @@
 #include "side/ListRows.h"
 #include "side/MessageTable.h"
 
-ChallengeMessageLayer* ChallengeMessageLayer::create(ChallengeMessageLayerDelegate* delegate) {
-    auto* layer = new (std::nothrow) ChallengeMessageLayer();
-    if (layer && layer->initWithPriority(kTouchPriority)) {
-        layer->_delegate = delegate;
-        layer->autorelease();
-        return layer;
-    }
-    delete layer;
-    return nullptr;
-}
+ChallengeMessageLayer* ChallengeMessageLayer::create(ChallengeMessageLayerDelegate* delegate) { return createPopup<ChallengeMessageLayer>(delegate); }
 
 bool ChallengeMessageLayer::showMessage(int challengeId) {
     if (isVisible()) return false;

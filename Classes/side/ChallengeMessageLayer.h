@@ -22,6 +22,7 @@ public:
     bool showMessage(int challengeId);
 
 protected:
+    friend class EventPopupLayer;
     ChallengeMessageLayer() = default;
     void tapped(engine::Touch* touch) override;
 

@@ -35,27 +35,12 @@ void showFrame(DailyBoard* board, const char* frameName) {
 }  // namespace
 
 DailyList* DailyList::create(DailyListDelegate* delegate, const engine::Size& size) {
-    auto* list = new (std::nothrow) DailyList();
-    if (list && list->initWithDelegate(delegate, size)) {
-        list->autorelease();
-        return list;
-    }
-    delete list;
-    return nullptr;
+    return createList<DailyList>(delegate, size);
 }
 
-DailyList::~DailyList() { engine::releaseAndClear(_rows); }
-
 bool DailyList::initWithDelegate(DailyListDelegate* delegate, const engine::Size& size) {
-    if (!AppList::init()) return false;
+    if (!initRows(size, 700)) return false;
     _delegate = delegate;
-    _rows = engine::Array::create();
-    _rows->retain();
-    setListWidth(size.width);
-    setListHeight(size.height);
-    _batchNode = engine::SpriteBatchNode::create("sheet_challenge.png", 700);
-    if (!_batchNode) return false;
-    addChild(_batchNode);
 
     engine::Array* labels = delegate ? delegate->getDailyMessageLabels() : nullptr;
     const unsigned labelCount = labels ? labels->count() : 0;

@@ -45,16 +45,7 @@ engine::LabelTTF* leftLabel(const std::string& text, float size, const engine::V
 
 }  // namespace
 
-DailyMessageLayer* DailyMessageLayer::create(DailyMessageLayerDelegate* delegate) {
-    auto* layer = new (std::nothrow) DailyMessageLayer();
-    if (layer && layer->initWithPriority(kTouchPriority)) {
-        layer->_delegate = delegate;
-        layer->autorelease();
-        return layer;
-    }
-    delete layer;
-    return nullptr;
-}
+DailyMessageLayer* DailyMessageLayer::create(DailyMessageLayerDelegate* delegate) { return createPopup<DailyMessageLayer>(delegate); }
 
 std::string DailyMessageLayer::recordKey(int dailyId) { return "daily_popup_" + std::to_string(dailyId); }
 

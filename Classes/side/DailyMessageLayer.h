@@ -28,6 +28,7 @@ public:
     static std::string recordKey(int dailyId);
 
 protected:
+    friend class EventPopupLayer;
     DailyMessageLayer() = default;
     void tapped(engine::Touch* touch) override;
 

@@ -7,17 +7,9 @@
 #include "engine/draw/Sprite.h"
 #include "engine/input/Touch.h"
 
-namespace {
-constexpr std::uint8_t kDimmerOpacity = 204;
-}
-
 bool EventPopupLayer::initWithPriority(int touchPriority) {
     if (!MasterLayer::init()) return false;
-    if (engine::Sprite* dimmer = ModalBackdrop::create(kDimmerOpacity)) addChild(dimmer, 0);
-    setTouchPriority(touchPriority);
-    setSwallowsTouches(true);
-    setTouchEnabled(false);
-    setVisible(false);
+    ModalBackdrop::setUpModalLayer(this, touchPriority);
     return true;
 }
 

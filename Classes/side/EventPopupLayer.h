@@ -1,5 +1,7 @@
 #pragma once
 
+#include <new>
+
 #include "Util/MasterLayer.h"
 
 #include "engine/Geometry.h"
@@ -29,6 +31,9 @@ public:
 
 protected:
     EventPopupLayer() = default;
+    // Made hidden at the pop-up's priority, with its delegate (not retained).
+    template <typename Layer, typename Delegate>
+    static Layer* createPopup(Delegate* delegate);
     // Hidden, touch off, the dimmer in place.
     bool initWithPriority(int touchPriority);
     // The steps every show ends with.
@@ -49,3 +54,15 @@ protected:
 private:
     bool _tapGuard = false;
 };
+
+template <typename Layer, typename Delegate>
+Layer* EventPopupLayer::createPopup(Delegate* delegate) {
+    auto* layer = new (std::nothrow) Layer();
+    if (layer && layer->initWithPriority(Layer::kTouchPriority)) {
+        layer->_delegate = delegate;
+        layer->autorelease();
+        return layer;
+    }
+    delete layer;
+    return nullptr;
+}

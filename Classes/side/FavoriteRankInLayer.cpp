@@ -28,16 +28,7 @@ engine::LabelAtlas* rankNumber(int value, const engine::Vec2& position) {
 
 }  // namespace
 
-FavoriteRankInLayer* FavoriteRankInLayer::create(FavoriteRankInLayerDelegate* delegate) {
-    auto* layer = new (std::nothrow) FavoriteRankInLayer();
-    if (layer && layer->initWithPriority(kTouchPriority)) {
-        layer->_delegate = delegate;
-        layer->autorelease();
-        return layer;
-    }
-    delete layer;
-    return nullptr;
-}
+FavoriteRankInLayer* FavoriteRankInLayer::create(FavoriteRankInLayerDelegate* delegate) { return createPopup<FavoriteRankInLayer>(delegate); }
 
 const char* FavoriteRankInLayer::englishMonth(int month) {
     static const char* const kMonths[] = {"January", "February", "March",     "April",   "May",      "June",

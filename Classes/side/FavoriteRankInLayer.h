@@ -30,6 +30,7 @@ public:
     static const char* englishMonth(int month);
 
 protected:
+    friend class EventPopupLayer;
     FavoriteRankInLayer() = default;
     void tapped(engine::Touch* touch) override;
 

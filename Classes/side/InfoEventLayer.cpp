@@ -11,16 +11,7 @@
 #include "engine/draw/Sprite.h"
 #include "side/MessageTable.h"
 
-InfoEventLayer* InfoEventLayer::create(InfoEventLayerDelegate* delegate) {
-    auto* layer = new (std::nothrow) InfoEventLayer();
-    if (layer && layer->initWithPriority(kTouchPriority)) {
-        layer->_delegate = delegate;
-        layer->autorelease();
-        return layer;
-    }
-    delete layer;
-    return nullptr;
-}
+InfoEventLayer* InfoEventLayer::create(InfoEventLayerDelegate* delegate) { return createPopup<InfoEventLayer>(delegate); }
 
 void InfoEventLayer::show() {
     if (isVisible()) return;

@@ -25,6 +25,7 @@ public:
     void show();
 
 protected:
+    friend class EventPopupLayer;
     InfoEventLayer() = default;
     void tapped(engine::Touch* touch) override;
 

@@ -5,19 +5,11 @@
 #include "Util/ModalBackdrop.h"
 #include "engine/draw/Sprite.h"
 
-namespace {
-constexpr std::uint8_t kDimmerOpacity = 204;
-}
-
 PickupEventLayer* PickupEventLayer::create(PickupEventLayerDelegate* delegate) {
     auto* layer = new (std::nothrow) PickupEventLayer();
     if (layer && layer->init()) {
         layer->_delegate = delegate;
-        layer->_dimmer = ModalBackdrop::create(kDimmerOpacity);
-        if (layer->_dimmer) layer->addChild(layer->_dimmer);
-        layer->setTouchPriority(kTouchPriority);
-        layer->setSwallowsTouches(true);
-        layer->setVisible(false);
+        layer->_dimmer = ModalBackdrop::setUpModalLayer(layer, kTouchPriority);
         layer->autorelease();
         return layer;
     }

@@ -15,7 +15,6 @@
 #include "engine/draw/Sprite.h"
 
 namespace {
-constexpr std::uint8_t kDimmerOpacity = 204;
 constexpr float kGrowSeconds = 0.1f;
 }  // namespace
 
@@ -23,10 +22,7 @@ PushLayer* PushLayer::create(PushLayerDelegate* delegate) {
     auto* layer = new (std::nothrow) PushLayer();
     if (layer && layer->init()) {
         layer->_delegate = delegate;
-        if (engine::Sprite* dimmer = ModalBackdrop::create(kDimmerOpacity)) layer->addChild(dimmer);
-        layer->setTouchPriority(kTouchPriority);
-        layer->setSwallowsTouches(true);
-        layer->setVisible(false);
+        ModalBackdrop::setUpModalLayer(layer, kTouchPriority);
         layer->autorelease();
         return layer;
     }
