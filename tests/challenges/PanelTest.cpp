@@ -137,6 +137,25 @@ TEST_F(PanelTest, CountLeavesOutTheSpecialChallengesUnlessClearedAndUnclaimed) {
     }
 }
 
+TEST_F(PanelTest, RowsOutsideTheBandAreHiddenWhileScrolling) {
+    openPanel();
+    engine::ScrollView* view = panel->getChallengeScrollView();
+    engine::Array* rows = panel->getChallengeList()->getRows();
+    auto* first = static_cast<ChallengeBoard*>(rows->objectAtIndex(0));
+    auto* last = static_cast<ChallengeBoard*>(rows->lastObject());
+    auto* firstLabel = static_cast<engine::Node*>(panel->getMessageLabels()->objectAtIndex(0));
+    // The least offset shows the list's top, the greatest its bottom.
+    view->setContentOffset(view->minContainerOffset());
+    EXPECT_TRUE(first->isVisible());
+    EXPECT_FALSE(last->isVisible());
+
+    view->setContentOffset(view->maxContainerOffset());
+    EXPECT_FALSE(first->isVisible());
+    EXPECT_FALSE(firstLabel->isVisible()) << "labels are culled with their rows";
+    EXPECT_TRUE(last->isVisible());
+    ASSERT_TRUE(render("panel_bottom.png"));
+}
+
 TEST_F(PanelTest, EnglishTextsAreNotScaled) {
     engine::Array* labels = panel->getMessageLabels();
     ASSERT_EQ(labels->count(), 384u);

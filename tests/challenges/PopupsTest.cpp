@@ -269,5 +269,27 @@ TEST_F(PopupsTest, PickupShowsItsPictureAndAnyTapCloses) {
     EXPECT_EQ(layer->getDimmer()->getChildByTag(PickupEventLayer::kPictureTag), nullptr);
 }
 
+class JapanesePopupsTest : public PopupsTest {
+protected:
+    void SetUp() override { setUpIn(true); }
+};
+
+TEST_F(JapanesePopupsTest, CrownAndCountPlateMoveApartByTheSameDistance) {
+    auto* layer = add(FavoriteRankInLayer::create(&popups));
+    ASSERT_TRUE(layer->showMessage(2026, 11, 7, 300));
+    engine::Node* board = layer->getBoard();
+    const float crown = board->getChildByTag(FavoriteRankInLayer::kCrownTag)->getPositionX();
+    const float plate = board->getChildByTag(FavoriteRankInLayer::kPlateTag)->getPositionX();
+    ASSERT_TRUE(render("ranking_ja.png"));
+    stepSeconds(0.6f);
+    touches()->tap(100, 600);
+    ASSERT_TRUE(layer->showMessage(2026, 11, 123, 300));
+    board = layer->getBoard();
+    const float shift = crown - board->getChildByTag(FavoriteRankInLayer::kCrownTag)->getPositionX();
+    EXPECT_GT(shift, 0.f) << "three digits push the crown out";
+    EXPECT_FLOAT_EQ(board->getChildByTag(FavoriteRankInLayer::kPlateTag)->getPositionX() - plate, shift);
+    EXPECT_EQ(FavoriteRankInLayer::rankingText(2026, 11), "2026年11月のランキング\nボーナスです\nお知らせから受け取れます");
+}
+
 }  // namespace
 }  // namespace challenges_test
