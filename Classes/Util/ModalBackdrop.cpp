@@ -1,6 +1,7 @@
 #include "Util/ModalBackdrop.h"
 
 #include "engine/Director.h"
+#include "engine/Layer.h"
 #include "engine/draw/Sprite.h"
 
 namespace ModalBackdrop {
@@ -14,6 +15,16 @@ engine::Sprite* create(std::uint8_t opacity) {
     backdrop->setOpacity(opacity);
     backdrop->setPosition(window.width / 2, window.height / 2);
     return backdrop;
+}
+
+engine::Sprite* setUpModalLayer(engine::Layer* layer, int touchPriority) {
+    engine::Sprite* dimmer = create(204);
+    if (dimmer) layer->addChild(dimmer, 0);
+    layer->setTouchPriority(touchPriority);
+    layer->setSwallowsTouches(true);
+    layer->setTouchEnabled(false);
+    layer->setVisible(false);
+    return dimmer;
 }
 
 engine::Sprite* spriteFrameOrEmpty(const std::string& frameName) {

@@ -13,6 +13,9 @@ public:
     virtual void delegate_closedPurchaseLayer() {}
     // A screen asks for the holder purchase screen (the friend panel's friend count).
     virtual void delegate_clickedOpenHolderPurchaseButton() {}
+    // The coin and diamond buttons of another panel's status strip.
+    virtual void delegate_clickedOpenGoldPurchaseButton() {}
+    virtual void delegate_clickedOpenDiamondPurchaseButton() {}
 };
 
 // The store purchase screen. So far a stand-in that shows nothing: the scene builds, places and calls

@@ -1,9 +1,8 @@
 #pragma once
 
-#include "Util/DelegateLayer.h"
+#include "side/EventPopupLayer.h"
 
-// What ChallengeMessageLayer reports to the scene that shows it; each operation does
-// nothing unless the scene overrides it.
+// What the challenge-cleared pop-up tells the scene that shows it.
 class ChallengeMessageLayerDelegate {
 public:
     virtual ~ChallengeMessageLayerDelegate() = default;
@@ -11,13 +10,22 @@ public:
     virtual void delegate_closedChallengeMessageLayer() {}
 };
 
-// The challenge-cleared pop-up. So far a stand-in that shows nothing: the scene builds, places and
-// calls it, and the calls do nothing yet.
-class ChallengeMessageLayer : public DelegateLayer<ChallengeMessageLayerDelegate> {
+// The pop-up of a cleared challenge: its icon and text on a board.
+class ChallengeMessageLayer : public EventPopupLayer {
 public:
-    static ChallengeMessageLayer* create(ChallengeMessageLayerDelegate* delegate) { return createWithDelegate<ChallengeMessageLayer>(delegate); }
+    static constexpr int kTouchPriority = -299;
+
+    static ChallengeMessageLayer* create(ChallengeMessageLayerDelegate* delegate);
+
+    // False while shown. Id 0 names no challenge: nothing shows and the
+    // delegate is told closed at once, so that the event queue moves on.
+    bool showMessage(int challengeId);
 
 protected:
-    friend class DelegateLayer<ChallengeMessageLayerDelegate>;
+    friend class EventPopupLayer;
     ChallengeMessageLayer() = default;
+    void tapped(engine::Touch* touch) override;
+
+private:
+    ChallengeMessageLayerDelegate* _delegate = nullptr;  // not retained
 };

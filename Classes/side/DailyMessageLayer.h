@@ -1,9 +1,10 @@
 #pragma once
 
-#include "Util/DelegateLayer.h"
+#include <string>
 
-// What DailyMessageLayer reports to the scene that shows it; each operation does
-// nothing unless the scene overrides it.
+#include "side/EventPopupLayer.h"
+
+// What the daily-mission pop-up tells the scene that shows it.
 class DailyMessageLayerDelegate {
 public:
     virtual ~DailyMessageLayerDelegate() = default;
@@ -11,13 +12,26 @@ public:
     virtual void delegate_closedDailyMessageLayer() {}
 };
 
-// The daily-mission-cleared pop-up. So far a stand-in that shows nothing: the scene builds, places and
-// calls it, and the calls do nothing yet.
-class DailyMessageLayer : public DelegateLayer<DailyMessageLayerDelegate> {
+// The pop-up of a finished daily mission: its reward and text on a board,
+// and for a coin reward a do-not-show-again box kept per mission in the
+// record store ("daily_popup_%d").
+class DailyMessageLayer : public EventPopupLayer {
 public:
-    static DailyMessageLayer* create(DailyMessageLayerDelegate* delegate) { return createWithDelegate<DailyMessageLayer>(delegate); }
+    static constexpr int kTouchPriority = -299;
+
+    static DailyMessageLayer* create(DailyMessageLayerDelegate* delegate);
+
+    // False while shown, and when the player asked not to see this mission
+    // again (the delegate is then told closed at once).
+    bool showMessage(int dailyId);
+
+    static std::string recordKey(int dailyId);
 
 protected:
-    friend class DelegateLayer<DailyMessageLayerDelegate>;
+    friend class EventPopupLayer;
     DailyMessageLayer() = default;
+    void tapped(engine::Touch* touch) override;
+
+private:
+    DailyMessageLayerDelegate* _delegate = nullptr;  // not retained
 };

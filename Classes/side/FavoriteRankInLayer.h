@@ -1,9 +1,10 @@
 #pragma once
 
-#include "Util/DelegateLayer.h"
+#include <string>
 
-// What FavoriteRankInLayer reports to the scene that shows it; each operation does
-// nothing unless the scene overrides it.
+#include "side/EventPopupLayer.h"
+
+// What the like-ranking pop-up tells the scene that shows it.
 class FavoriteRankInLayerDelegate {
 public:
     virtual ~FavoriteRankInLayerDelegate() = default;
@@ -11,13 +12,28 @@ public:
     virtual void delegate_closedFavoriteRankInLayer() {}
 };
 
-// The like-ranking pop-up. So far a stand-in that shows nothing: the scene builds, places and calls
-// it, and the calls do nothing yet.
-class FavoriteRankInLayer : public DelegateLayer<FavoriteRankInLayerDelegate> {
+// The pop-up of the player's place in last month's like ranking: the rank
+// under a crown, the reward, and where to claim it.
+class FavoriteRankInLayer : public EventPopupLayer {
 public:
-    static FavoriteRankInLayer* create(FavoriteRankInLayerDelegate* delegate) { return createWithDelegate<FavoriteRankInLayer>(delegate); }
+    static constexpr int kTouchPriority = -299;
+    enum { kCrownTag = 20, kPlateTag = 21 };
+
+    static FavoriteRankInLayer* create(FavoriteRankInLayerDelegate* delegate);
+
+    // False while shown.
+    bool showMessage(int year, int month, int rank, int value);
+
+    // The board's text in the app language.
+    static std::string rankingText(int year, int month);
+    // "January" to "December"; "" outside 1 to 12.
+    static const char* englishMonth(int month);
 
 protected:
-    friend class DelegateLayer<FavoriteRankInLayerDelegate>;
+    friend class EventPopupLayer;
     FavoriteRankInLayer() = default;
+    void tapped(engine::Touch* touch) override;
+
+private:
+    FavoriteRankInLayerDelegate* _delegate = nullptr;  // not retained
 };

@@ -1,9 +1,8 @@
 #pragma once
 
-#include "Util/DelegateLayer.h"
+#include "side/EventPopupLayer.h"
 
-// What InfoEventLayer reports to the scene that shows it; each operation does
-// nothing unless the scene overrides it.
+// What the warning notice tells the scene that shows it.
 class InfoEventLayerDelegate {
 public:
     virtual ~InfoEventLayerDelegate() = default;
@@ -11,13 +10,25 @@ public:
     virtual void delegate_closedInfoEventLayer() {}
 };
 
-// The notice pop-up. So far a stand-in that shows nothing: the scene builds, places and calls it, and
-// the calls do nothing yet.
-class InfoEventLayer : public DelegateLayer<InfoEventLayerDelegate> {
+// The warning notice: a framed picture with a do-not-show-again box kept in
+// the record store ("info_popup_ios8").
+class InfoEventLayer : public EventPopupLayer {
 public:
-    static InfoEventLayer* create(InfoEventLayerDelegate* delegate) { return createWithDelegate<InfoEventLayer>(delegate); }
+    static constexpr int kTouchPriority = -308;
+    static constexpr const char* kRecordKey = "info_popup_ios8";
+    enum { kFrameTag = 13 };
+
+    static InfoEventLayer* create(InfoEventLayerDelegate* delegate);
+
+    // Nothing while shown; the delegate is told closed at once when the
+    // player asked not to see the notice again.
+    void show();
 
 protected:
-    friend class DelegateLayer<InfoEventLayerDelegate>;
+    friend class EventPopupLayer;
     InfoEventLayer() = default;
+    void tapped(engine::Touch* touch) override;
+
+private:
+    InfoEventLayerDelegate* _delegate = nullptr;  // not retained
 };

@@ -1,9 +1,15 @@
 #pragma once
 
-#include "Util/DelegateLayer.h"
+#include <string>
 
-// What PickupEventLayer reports to the scene that shows it; each operation does
-// nothing unless the scene overrides it.
+#include "Util/MasterLayer.h"
+
+namespace engine {
+class Sprite;
+class Touch;
+}  // namespace engine
+
+// What the pickup pop-up tells the scene that shows it.
 class PickupEventLayerDelegate {
 public:
     virtual ~PickupEventLayerDelegate() = default;
@@ -11,13 +17,25 @@ public:
     virtual void delegate_closedPickupEventLayer() {}
 };
 
-// The daily pickup pop-up. So far a stand-in that shows nothing: the scene builds, places and calls
-// it, and the calls do nothing yet.
-class PickupEventLayer : public DelegateLayer<PickupEventLayerDelegate> {
+// The full-screen picture of the running pickup campaign over a darkened
+// screen; any tap closes it.
+class PickupEventLayer : public MasterLayer {
 public:
-    static PickupEventLayer* create(PickupEventLayerDelegate* delegate) { return createWithDelegate<PickupEventLayer>(delegate); }
+    static constexpr int kTouchPriority = -308;
+    enum { kPictureTag = 1 };
+
+    static PickupEventLayer* create(PickupEventLayerDelegate* delegate);
+
+    // A picture file of the package; an empty name shows the dimmer alone.
+    void show(const std::string& fileName);
+    bool onTouchBegan(engine::Touch* touch) override;
+
+    engine::Sprite* getDimmer() const { return _dimmer; }
 
 protected:
-    friend class DelegateLayer<PickupEventLayerDelegate>;
     PickupEventLayer() = default;
+
+private:
+    PickupEventLayerDelegate* _delegate = nullptr;  // not retained
+    engine::Sprite* _dimmer = nullptr;              // held by the display tree
 };

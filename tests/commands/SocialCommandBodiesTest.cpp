@@ -70,7 +70,7 @@ TEST_F(SocialCommandTest, RewardTakesTheAmountsOfThePackagedRow) {
     const RewardCase cases[] = {
         {"first row", 1, "&reward_id=1&reward_gold=500&reward_diamond=0&reward_experience=20"},
         {"later row", 10, "&reward_id=10&reward_gold=3000&reward_diamond=5&reward_experience=300"},
-        {"id the list lacks", 4, nullptr},
+        {"id the list lacks", 385, nullptr},
         {"negative id", -1, nullptr},
     };
     RecordingTarget* target = makeTarget("t");

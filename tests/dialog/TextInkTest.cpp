@@ -214,6 +214,22 @@ TEST_F(TextInkTest, ChallengeListTextsFindInk) {
     EXPECT_TRUE(faults.empty()) << joined(faults);
 }
 
+TEST_F(TextInkTest, ChallengeAndDailyTextsOfBothLanguagesFindInk) {
+    for (const char* file : {"challenge_text.plist", "daily_text.plist"}) {
+        SCOPED_TRACE(file);
+        engine::PlistValue table;
+        ASSERT_TRUE(engine::readPropertyListFile(std::string(REPO_SOURCE_DIR "/Resources/plists/") + file, &table));
+        std::vector<std::string> texts;
+        collectStrings(table, &texts);
+        EXPECT_GT(texts.size(), 10u);
+        std::vector<std::string> faults;
+        for (const std::string& text : texts) {
+            for (const std::string& line : fontFaults(text, AppToolBox::kFontName)) faults.push_back(line);
+        }
+        EXPECT_TRUE(faults.empty()) << joined(faults);
+    }
+}
+
 TEST_F(TextInkTest, NumberAndPriceLabelsFindInkForEachCharacter) {
     std::vector<engine::LabelAtlas*> labels;
     for (int number = 0; number < PNAtlas::PNATLAS_TYPES; ++number) {
