@@ -14,7 +14,6 @@
 #include "engine/Director.h"
 #include "engine/draw/Sprite.h"
 #include "engine/resources/SpriteFrameCache.h"
-#include "engine/resources/Texture2D.h"
 #include "engine/resources/TextureCache.h"
 
 namespace {
@@ -42,9 +41,7 @@ PurchaseLayer* PurchaseLayer::create(PurchaseLayerDelegate* delegate) {
 // --- building
 
 void PurchaseLayer::generateLayer() {
-    engine::Texture2D::setDefaultAlphaPixelFormat(engine::PixelFormat::RGBA4444);
-    engine::SpriteFrameCache::getInstance()->addSpriteFramesWithFile(kSheet, kPicture);
-    engine::Texture2D::setDefaultAlphaPixelFormat(engine::PixelFormat::RGBA8888);
+    ModalBackdrop::loadSheet16(kSheet, kPicture);
     const engine::Size window = engine::Director::getInstance()->getWinSize();
 
     _background = ModalBackdrop::fileOrEmpty("bg_shop_sea.png");
@@ -201,7 +198,6 @@ void PurchaseLayer::callback_closed() {
     setVisible(false);
     setTouchEnabled(false);
     destoryLayer();
-    dovunative::NativeCodeLauncher::releaseMemory();
     if (_delegate) _delegate->delegate_closedPurchaseLayer();
 }
 
@@ -221,6 +217,7 @@ void PurchaseLayer::destoryLayer() {
     _goldPage = nullptr;
     _diamondPage = nullptr;
     _otherPage = nullptr;
+    dovunative::NativeCodeLauncher::releaseMemory();
 }
 
 // --- input

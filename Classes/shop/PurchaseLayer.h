@@ -63,6 +63,9 @@ public:
     void noAnimationClose();
     // The back key is ignored on this screen.
     void keyBackClickedForLayer() {}
+    // Empties the screen, drops its sheet and digit pictures and asks the
+    // host to free memory; neither hides it nor tells the delegate.
+    void destoryLayer();
 
     void delegateClickedMenuButton(engine::Sprite* sprite) override;
     void delegate_clickedBuyButton() override;
@@ -91,8 +94,6 @@ protected:
 
 private:
     void generateLayer();
-    // Empties the screen and drops its sheet and digit pictures.
-    void destoryLayer();
     void _switchTab(int type);
     void _close();
     ShopTabButton* _addTab(const char* frameName, int tag, float x, float y);

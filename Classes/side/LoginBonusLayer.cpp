@@ -18,7 +18,6 @@
 #include "engine/resources/PlistValue.h"
 #include "engine/resources/PropertyList.h"
 #include "engine/resources/SpriteFrameCache.h"
-#include "engine/resources/Texture2D.h"
 #include "engine/resources/TextureCache.h"
 #include "model/GameCore.h"
 #include "model/Player.h"
@@ -66,9 +65,7 @@ int LoginBonusLayer::todayOf(int loginCount) {
 }
 
 void LoginBonusLayer::generateLayer() {
-    engine::Texture2D::setDefaultAlphaPixelFormat(engine::PixelFormat::RGBA4444);
-    engine::SpriteFrameCache::getInstance()->addSpriteFramesWithFile(kSheet, kPicture);
-    engine::Texture2D::setDefaultAlphaPixelFormat(engine::PixelFormat::RGBA8888);
+    ModalBackdrop::loadSheet16(kSheet, kPicture);
 
     const engine::Size window = engine::Director::getInstance()->getWinSize();
     _dimmer = ModalBackdrop::create(kDimmerOpacity);
@@ -90,7 +87,7 @@ void LoginBonusLayer::generateLayer() {
 }
 
 void LoginBonusLayer::show() {
-    if (isVisible()) _tearDown();
+    if (isVisible()) destoryLayer();
     generateLayer();
 
     const int loginCount = GameCore::sharedGameCore()->getPlayer()->getLoginCount();
@@ -199,19 +196,14 @@ void LoginBonusLayer::_callfunc_finishedLoginBonusAnimation() { _busy = false; }
 
 bool LoginBonusLayer::onTouchBegan(engine::Touch*) {
     if (_busy) return true;
-    _tearDown();
+    destoryLayer();
     if (_delegate) _delegate->delegate_closedLoginBonusLayer();
     return true;
 }
 
-void LoginBonusLayer::_tearDown() {
+void LoginBonusLayer::destoryLayer() {
     setVisible(false);
     setTouchEnabled(false);
-    destoryLayer();
-    dovunative::NativeCodeLauncher::releaseMemory();
-}
-
-void LoginBonusLayer::destoryLayer() {
     _menuButtonList->removeAllObjects();
     removeAllChildrenWithCleanup(true);
     _batchNode = nullptr;
@@ -222,6 +214,7 @@ void LoginBonusLayer::destoryLayer() {
     engine::SpriteFrameCache::getInstance()->removeSpriteFramesFromFile(kSheet);
     PNAtlas::removeTexture(PNAtlas::PNATLAS_TYPE_LOGIN_DAY);
     PNAtlas::removeTexture(PNAtlas::PNATLAS_TYPE_LOGIN_ITEM_AMOUNT);
+    dovunative::NativeCodeLauncher::releaseMemory();
 }
 
 void LoginBonusLayer::_deleteSprite() {

@@ -43,7 +43,8 @@ public:
 
     // Clears the busy flag at the end of today's animation.
     void _callfunc_finishedLoginBonusAnimation();
-    // The tear-down of a close, without telling the delegate.
+    // The tear-down of a close, without telling the delegate: hidden, emptied,
+    // the sheet and digit pictures dropped, the host asked to free memory.
     void destoryLayer();
     // Removes every day cell, icon and label; keeps the board, the batch node and the dimmer.
     void _deleteSprite();
@@ -69,7 +70,6 @@ protected:
 
 private:
     void _placeDay(int day, int today, int gold, int diamond);
-    void _tearDown();
 
     LoginBonusLayerDelegate* _delegate = nullptr;  // not retained
     bool _busy = false;
