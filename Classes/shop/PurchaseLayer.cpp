@@ -1,7 +1,5 @@
 #include "shop/PurchaseLayer.h"
 
-#include <new>
-
 #include "Util/MenuButton.h"
 #include "Util/ModalBackdrop.h"
 #include "Util/PNAtlas.h"
@@ -27,14 +25,8 @@ constexpr int kCloseZOrder = 3;
 }  // namespace
 
 PurchaseLayer* PurchaseLayer::create(PurchaseLayerDelegate* delegate) {
-    auto* layer = new (std::nothrow) PurchaseLayer();
-    if (!layer || !layer->init()) {
-        delete layer;
-        return nullptr;
-    }
-    layer->_delegate = delegate;
-    layer->setVisible(false);
-    layer->autorelease();
+    PurchaseLayer* layer = createWithDelegate<PurchaseLayer>(delegate);
+    if (layer) layer->setVisible(false);
     return layer;
 }
 

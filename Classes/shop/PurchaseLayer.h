@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Util/MasterLayer.h"
+#include "Util/DelegateLayer.h"
 #include "Util/MenuButtonDelegate.h"
 #include "shop/PurchaseButtonLayer.h"
 
@@ -38,7 +38,9 @@ public:
 // money, on three tabs of product pages. Hidden and empty until opened; its
 // contents are built at every opening and thrown away after the close. It
 // never closes itself after a purchase.
-class PurchaseLayer : public MasterLayer, public MenuButtonDelegate, public PurchaseButtonLayerDelegate {
+class PurchaseLayer : public DelegateLayer<PurchaseLayerDelegate>,
+                      public MenuButtonDelegate,
+                      public PurchaseButtonLayerDelegate {
 public:
     enum PURCHASE_TYPE {
         PURCHASE_TYPE_GOLD = 0,
@@ -74,7 +76,6 @@ public:
     // Every touch is the screen's while it is shown.
     bool onTouchBegan(engine::Touch* touch) override;
 
-    PurchaseLayerDelegate* getDelegate() const { return _delegate; }
     bool getOpened() const { return _opened; }
     engine::Sprite* getBackground() const { return _background; }
     engine::Sprite* getBoard() const { return _board; }
@@ -87,6 +88,7 @@ public:
     PurchaseButtonLayer* getOtherPage() const { return _otherPage; }
 
 protected:
+    friend class DelegateLayer<PurchaseLayerDelegate>;
     PurchaseLayer() = default;
 
     void callback_opened();
@@ -98,7 +100,6 @@ private:
     void _close();
     ShopTabButton* _addTab(const char* frameName, int tag, float x, float y);
 
-    PurchaseLayerDelegate* _delegate = nullptr;  // the home scene, not retained
     bool _opened = false;
     // Held by the display tree while built, else null.
     engine::Sprite* _background = nullptr;

@@ -1,7 +1,6 @@
 #include "side/LoginBonusLayer.h"
 
 #include <cstdio>
-#include <new>
 
 #include "Util/ModalBackdrop.h"
 #include "Util/PNAtlas.h"
@@ -42,14 +41,8 @@ int valueOf(const engine::PlistValue& row, const char* key) {
 }  // namespace
 
 LoginBonusLayer* LoginBonusLayer::create(LoginBonusLayerDelegate* delegate) {
-    auto* layer = new (std::nothrow) LoginBonusLayer();
-    if (!layer || !layer->init()) {
-        delete layer;
-        return nullptr;
-    }
-    layer->_delegate = delegate;
-    layer->setVisible(false);
-    layer->autorelease();
+    LoginBonusLayer* layer = createWithDelegate<LoginBonusLayer>(delegate);
+    if (layer) layer->setVisible(false);
     return layer;
 }
 

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "Util/MasterLayer.h"
+#include "Util/DelegateLayer.h"
 
 namespace engine {
 class Node;
@@ -24,7 +24,7 @@ public:
 // the received days stamped and today's cell popping out. It only shows (the
 // bonus itself comes as a mailbox present); a tap once today's animation has
 // ended closes it and tells the delegate.
-class LoginBonusLayer : public MasterLayer {
+class LoginBonusLayer : public DelegateLayer<LoginBonusLayerDelegate> {
 public:
     static constexpr int kDays = 18;
     static constexpr int kDaysPerRow = 6;
@@ -57,7 +57,6 @@ public:
     // The day of the 18-day cycle: a positive multiple of 18 is day 18.
     static int todayOf(int loginCount);
 
-    LoginBonusLayerDelegate* getDelegate() const { return _delegate; }
     bool getBusy() const { return _busy; }
     engine::Sprite* getBoard() const { return _board; }
     engine::SpriteBatchNode* getBatchNode() const { return _batchNode; }
@@ -66,12 +65,12 @@ public:
     engine::Sprite* getTodayCell() const { return _todayCell; }
 
 protected:
+    friend class DelegateLayer<LoginBonusLayerDelegate>;
     LoginBonusLayer() = default;
 
 private:
     void _placeDay(int day, int today, int gold, int diamond);
 
-    LoginBonusLayerDelegate* _delegate = nullptr;  // not retained
     bool _busy = false;
     // Held by the display tree while shown, else null.
     engine::SpriteBatchNode* _batchNode = nullptr;
