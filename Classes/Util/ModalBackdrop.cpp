@@ -3,6 +3,8 @@
 #include "engine/Director.h"
 #include "engine/Layer.h"
 #include "engine/draw/Sprite.h"
+#include "engine/resources/SpriteFrameCache.h"
+#include "engine/resources/Texture2D.h"
 
 namespace ModalBackdrop {
 
@@ -35,6 +37,12 @@ engine::Sprite* spriteFrameOrEmpty(const std::string& frameName) {
 engine::Sprite* fileOrEmpty(const std::string& fileName) {
     engine::Sprite* sprite = engine::Sprite::create(fileName);
     return sprite ? sprite : engine::Sprite::create();
+}
+
+void loadSheet16(const std::string& plist, const std::string& picture) {
+    engine::Texture2D::setDefaultAlphaPixelFormat(engine::PixelFormat::RGBA4444);
+    engine::SpriteFrameCache::getInstance()->addSpriteFramesWithFile(plist, picture);
+    engine::Texture2D::setDefaultAlphaPixelFormat(engine::PixelFormat::RGBA8888);
 }
 
 }  // namespace ModalBackdrop

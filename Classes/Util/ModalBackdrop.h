@@ -25,4 +25,8 @@ engine::Sprite* spriteFrameOrEmpty(const std::string& frameName);
 // The same for a picture file.
 engine::Sprite* fileOrEmpty(const std::string& fileName);
 
+// Loads a screen's sheet in 16-bit colour, which takes half the memory, and
+// leaves the default pixel format at RGBA 8888.
+void loadSheet16(const std::string& plist, const std::string& picture);
+
 }  // namespace ModalBackdrop

@@ -41,13 +41,6 @@ constexpr const char* kHelpSheet = "sheet_setting_help.plist";
 constexpr const char* kHelpPicture = "sheet_setting_help.png";
 constexpr const char* kHelpMenuPicture = "img_help_menu.png";
 
-// The settings' sheets take half the memory in 16-bit colour.
-void loadSheet(const char* plist, const char* picture) {
-    engine::Texture2D::setDefaultAlphaPixelFormat(engine::PixelFormat::RGBA4444);
-    engine::SpriteFrameCache::getInstance()->addSpriteFramesWithFile(plist, picture);
-    engine::Texture2D::setDefaultAlphaPixelFormat(engine::PixelFormat::RGBA8888);
-}
-
 float heightOf(const engine::Node* node) { return node ? node->getContentSize().height : 0.f; }
 
 }  // namespace
@@ -72,7 +65,7 @@ bool SettingLayer::initWithDelegate(SettingLayerDelegate* delegate) {
 // --- building
 
 void SettingLayer::generateLayer() {
-    loadSheet(kSettingSheet, kSettingPicture);
+    ModalBackdrop::loadSheet16(kSettingSheet, kSettingPicture);
     const engine::Size window = engine::Director::getInstance()->getWinSize();
 
     _background = ModalBackdrop::fileOrEmpty("bg_shop_sea.png");
@@ -341,7 +334,7 @@ void SettingLayer::_openWebPage(const char* page, int titleMessage) {
 
 template <typename Dialog>
 void SettingLayer::_openDialog(Dialog*& dialog, const char* plist, const char* picture) {
-    if (plist) loadSheet(plist, picture);
+    if (plist) ModalBackdrop::loadSheet16(plist, picture);
     menuButtonLock();
     if (!dialog) {
         dialog = Dialog::create(this);

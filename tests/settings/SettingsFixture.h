@@ -31,6 +31,7 @@
 #include "model/GameCore.h"
 #include "server/ServerFixture.h"
 #include "support/DesignWindow.h"
+#include "support/PackageScreens.h"
 #include "support/QuietGameScene.h"
 
 namespace settings_test {
@@ -91,43 +92,17 @@ protected:
         ServerTest::TearDown();
     }
 
-    // Frames of `dt` seconds through the director: actions, timers, the autorelease pool.
-    void stepFrames(int frames, float dt = 1.f / 60.f) {
-        for (int i = 0; i < frames; ++i) engine::Director::getInstance()->mainLoop(dt);
-    }
-
-    engine::TouchDispatcher* touches() { return engine::Director::getInstance()->getTouchDispatcher(); }
-
-    // A tap at the centre of a node, in world coordinates.
-    void tapOn(const engine::Node* node) {
-        ASSERT_NE(node, nullptr);
-        const engine::Size size = node->getContentSize();
-        const engine::Vec2 centre = node->convertToWorldSpace(engine::Vec2(size.width / 2, size.height / 2));
-        touches()->tap(centre.x, centre.y);
-    }
-
+    // Frames, taps, frames shown, host calls and pictures as every screen suite takes them.
+    static void stepFrames(int frames, float dt = 1.f / 60.f) { testsupport::PackageScreen::stepFrames(frames, dt); }
+    static engine::TouchDispatcher* touches() { return testsupport::PackageScreen::touches(); }
+    static void tapOn(const engine::Node* node) { testsupport::PackageScreen::tapOn(node); }
     static bool showsFrame(const engine::Node* node, const std::string& frameName) {
-        auto* sprite = dynamic_cast<const engine::Sprite*>(node);
-        engine::SpriteFrame* frame = engine::SpriteFrameCache::getInstance()->spriteFrameByName(frameName);
-        return sprite && frame && sprite->isFrameDisplayed(frame);
+        return testsupport::PackageScreen::showsFrame(node, frameName);
     }
-
-    // The host calls of one method, oldest first.
     static std::vector<testsupport::HostCallRecord> hostCalls(const std::string& method) {
-        std::vector<testsupport::HostCallRecord> found;
-        for (const testsupport::HostCallRecord& call : testsupport::HostRecord::calls()) {
-            if (call.method == method) found.push_back(call);
-        }
-        return found;
+        return testsupport::PackageScreen::hostCalls(method);
     }
-
-    // The screen as it stands, saved as pictures/<name>.png beside the tests.
-    static void savePicture(const std::string& name) {
-        engine::Image image;
-        ASSERT_TRUE(engine::Director::getInstance()->renderPicture(&image));
-        std::filesystem::create_directories("pictures");
-        ASSERT_TRUE(engine::saveImageFile(image, "pictures/" + name + ".png"));
-    }
+    static void savePicture(const std::string& name) { testsupport::PackageScreen::savePicture(name); }
 
     draw_test::TempDir art;
     draw_test::TempDir writable;

@@ -16,6 +16,7 @@ namespace {
 
 constexpr char kHostCalls[] = "jp/dovu/desktop/HostCalls";
 constexpr char kSystem[] = "java/lang/System";
+constexpr char kDesktopStore[] = "jp/dovu/desktop/DesktopStore";
 
 // Settings changed through here, with the value each had before (none: unset).
 std::vector<std::pair<std::string, std::optional<std::string>>> g_settingsChanged;
@@ -61,6 +62,12 @@ public:
         prepare(texts);
         _env->CallStaticVoidMethodA(_class, _method, _arguments.data());
         expectNoException();
+    }
+    jboolean callBoolean(std::initializer_list<std::string> texts) {
+        prepare(texts);
+        const jboolean result = _env->CallStaticBooleanMethodA(_class, _method, _arguments.data());
+        expectNoException();
+        return result;
     }
     jint callInt() {
         const jint result = _env->CallStaticIntMethodA(_class, _method, nullptr);
@@ -177,6 +184,21 @@ void HostRecord::fail(const std::string& method) { callHostCalls("fail", {method
 int HostRecord::heldTexts() {
     StaticMethod method(kHostCalls, "heldTexts", "()I");
     return method ? method.callInt() : -1;
+}
+
+int HostRecord::storeWaitingProduct() {
+    StaticMethod method(kDesktopStore, "waitingProduct", "()I");
+    return method ? method.callInt() : 0;
+}
+
+bool HostRecord::storeCompletesPurchase(const std::string& purchaseData, const std::string& signature) {
+    StaticMethod method(kDesktopStore, "completeWithReceipt", "(Ljava/lang/String;Ljava/lang/String;)Z");
+    return method && method.callBoolean({purchaseData, signature});
+}
+
+bool HostRecord::storeCancelsPurchase() {
+    StaticMethod method(kDesktopStore, "cancel", "()Z");
+    return method && method.callBoolean({});
 }
 
 void HostRecord::setSetting(const std::string& name, const std::string& value) {

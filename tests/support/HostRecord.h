@@ -37,6 +37,14 @@ public:
     // How many of the texts handed between library and host are still held after a garbage collection.
     static int heldTexts();
 
+    // The store stand-in (jp.dovu.desktop.DesktopStore): the product of the oldest purchase waiting in the
+    // store's dialog, 0 when none waits.
+    static int storeWaitingProduct();
+    // Ends that purchase as the phone's store does: the receipt through the library's receipt entry point, or
+    // the player's cancel through its cancel entry point. False when no purchase waits.
+    static bool storeCompletesPurchase(const std::string& purchaseData, const std::string& signature);
+    static bool storeCancelsPurchase();
+
     // A host setting: "coralune.language", "coralune.osVersion", "coralune.appVersion", "coralune.dataDir".
     static void setSetting(const std::string& name, const std::string& value);
 };

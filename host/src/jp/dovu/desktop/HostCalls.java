@@ -27,8 +27,9 @@ public final class HostCalls {
 
     private HostCalls() {}
 
-    /** Forgets the record, the replaced answers and the tracked texts. */
+    /** Forgets the record, the replaced answers, the tracked texts and the purchases in the store's dialog. */
     public static synchronized void reset() {
+        DesktopStore.reset();
         calls.clear();
         answers.clear();
         failures.clear();

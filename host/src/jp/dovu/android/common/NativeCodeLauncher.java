@@ -3,6 +3,7 @@ package jp.dovu.android.common;
 import java.net.URLEncoder;
 import java.nio.charset.StandardCharsets;
 import jp.dovu.desktop.DesktopState;
+import jp.dovu.desktop.DesktopStore;
 import jp.dovu.desktop.HostCalls;
 import jp.dovu.desktop.HostSettings;
 
@@ -65,7 +66,7 @@ public final class NativeCodeLauncher {
     }
 
     public static void purchase(int product) {
-        HostCalls.perform("NativeCodeLauncher.purchase", () -> {}, product);
+        HostCalls.perform("NativeCodeLauncher.purchase", () -> DesktopStore.purchase(product), product);
     }
 
     public static void twitter(String picturePath, int level) {
