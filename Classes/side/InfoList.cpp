@@ -8,10 +8,9 @@
 #include "side/FriendBoard.h"
 #include "side/NewsBoard.h"
 #include "side/PresentBoard.h"
+#include "side/RowBatch.h"
 
 namespace {
-constexpr char kSheetTexture[] = "sheet_info.png";
-constexpr unsigned kBatchCapacity = 130;
 constexpr float kRowOverlap = 14.f;
 }  // namespace
 
@@ -22,8 +21,7 @@ InfoList::~InfoList() {
 bool InfoList::init() {
     if (!AppList::init()) return false;
     _boards = new engine::Array();
-    _batchNode = engine::SpriteBatchNode::create(kSheetTexture, kBatchCapacity);
-    if (_batchNode) addChild(_batchNode);
+    _batchNode = RowBatch::addTo(this);
     return true;
 }
 
@@ -40,11 +38,7 @@ void InfoList::changeAlreadyReadTextures() {
 }
 
 void InfoList::_removeAllSprite() {
-    engine::Array* children = engine::Array::createWithArray(getChildren());
-    for (engine::Ref* child : *children) {
-        if (child != _batchNode) removeChild(static_cast<engine::Node*>(child), true);
-    }
-    if (_batchNode) _batchNode->removeAllChildrenWithCleanup(true);
+    RowBatch::clear(this, _batchNode);
     _boards->removeAllObjects();
 }
 
