@@ -76,11 +76,13 @@ private:
 };
 
 class SideScreenTest : public testsupport::JvmTest {
+public:
+    static constexpr int64_t kNow = 1700000000;
+
 protected:
     static constexpr float kWidth = 1136.f;
     static constexpr float kHeight = 640.f;
     static constexpr const char* kRoute = "/page_route.php";
-    static constexpr int64_t kNow = 1700000000;
     static constexpr int kPlayerId = 500;
 
     void SetUp() override;
