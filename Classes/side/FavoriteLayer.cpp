@@ -28,15 +28,13 @@
 #include "side/FavoriteMyPage.h"
 #include "side/FavoriteRankingList.h"
 #include "side/FriendCloud.h"
+#include "side/PanelParts.h"
 
 using dovunative::NativeCodeAD;
 using dovunative::NativeCodeLauncher;
 
 namespace {
 
-constexpr char kSheetPlist[] = "sheet_info.plist";
-constexpr char kSheetTexture[] = "sheet_info.png";
-constexpr float kSlideSeconds = 0.3f;
 constexpr float kShortWindowHeight = 768.f;
 
 struct TabLook {
@@ -96,33 +94,14 @@ FavoriteList* FavoriteLayer::getList(int tab) const {
 // --- building -------------------------------------------------------------
 
 void FavoriteLayer::generateLayer() {
-    engine::Texture2D::setDefaultAlphaPixelFormat(engine::PixelFormat::RGBA4444);
-    engine::SpriteFrameCache::getInstance()->addSpriteFramesWithFile(kSheetPlist, kSheetTexture);
-    engine::Texture2D::setDefaultAlphaPixelFormat(engine::PixelFormat::RGBA8888);
-
+    PanelParts::loadSheet();
     const engine::Size win = engine::Director::getInstance()->getWinSize();
-    _background = engine::Sprite::create("bg_shop_sea.png");
-    if (_background) {
-        _background->setPosition(win.width / 2, win.height / 2);
-        addChild(_background);
-        if (engine::Sprite* status = engine::Sprite::createWithSpriteFrameName("bg_shop_status.png")) {
-            const engine::Size size = _background->getContentSize();
-            status->setAnchorPoint(engine::Vec2(0.5f, 1.f));
-            status->setPosition(size.width / 2, size.height);
-            _background->addChild(status);
-        }
-    }
+    _background = PanelParts::addBackground(this);
 
     const float boardTop = win.height - WindowUtility::resizeY(70);
     const float boardLeft = win.width / 2 - _listBoardSize.width / 2;
-    _board = engine::Scale9Sprite::createWithSpriteFrameName(
-        "bg_rank_mini.png", engine::Rect(WindowUtility::resizeX(30), WindowUtility::resizeY(30),
-                                         WindowUtility::resizeX(40), WindowUtility::resizeY(40)));
+    _board = PanelParts::addBoard(this, "bg_rank_mini.png", _listBoardSize, boardTop);
     if (_board) {
-        _board->setContentSize(_listBoardSize);
-        _board->setAnchorPoint(engine::Vec2(0.5f, 1.f));
-        _board->setPosition(win.width / 2, boardTop);
-        addChild(_board, 1);
         _emptyPicture = engine::Sprite::createWithSpriteFrameName("rank_nul.png");
         if (_emptyPicture) {
             _emptyPicture->setVisible(false);
@@ -132,14 +111,8 @@ void FavoriteLayer::generateLayer() {
     _bandBottom = AppToolBox::deviceAdjust(2, AppToolBox::getADynamicHeight());
     _bandTop = boardTop;
 
-    _closeButton = MenuButton::createWithSpriteFrameName("btn_cancel_shop.png", this);
-    if (_closeButton) {
-        _closeButton->setTag(kTagClose);
-        _closeButton->changeTouchPriority(kControlPriority);
-        _closeButton->setPosition(win.width / 2 + _listBoardSize.width / 2, boardTop);
-        addChild(_closeButton, 4);
-        _menuButtonList->addObject(_closeButton);
-    }
+    _closeButton = PanelParts::addCloseButton(this, this, engine::Vec2(win.width / 2 + _listBoardSize.width / 2, boardTop));
+    if (_closeButton) _menuButtonList->addObject(_closeButton);
 
     // Tabs side by side from the board's left edge, 12 units apart.
     for (int k = 0; k < kTabCount; ++k) _tabs[k] = ShopTabButton::createWithSpriteFrameName(kTabLooks[k].frame, this);
@@ -275,8 +248,7 @@ void FavoriteLayer::open() {
     setPositionY(_background ? -_background->getContentSize().height : 0.f);
     setTouchEnabled(false);
     setVisible(true);
-    runAction(engine::Sequence::create(engine::MoveTo::create(kSlideSeconds, engine::Vec2(0.f, 0.f)),
-                                       engine::CallFunc::create(this, callfunc_sel(FavoriteLayer::callback_opened))));
+    PanelParts::slideTo(this, 0.f, callfunc_sel(FavoriteLayer::callback_opened));
 }
 
 void FavoriteLayer::callback_opened() {
@@ -327,8 +299,7 @@ void FavoriteLayer::close() {
     NativeCodeAD::nonDisplayDovucon();
     if (_delegate) _delegate->delegate_beginCloseFavoriteLayer();
     const float height = _background ? _background->getContentSize().height : 0.f;
-    runAction(engine::Sequence::create(engine::MoveTo::create(kSlideSeconds, engine::Vec2(0.f, -height)),
-                                       engine::CallFunc::create(this, callfunc_sel(FavoriteLayer::callback_closed))));
+    PanelParts::slideTo(this, -height, callfunc_sel(FavoriteLayer::callback_closed));
 }
 
 void FavoriteLayer::callback_closed() {
@@ -355,8 +326,7 @@ void FavoriteLayer::tearDown() {
     _resultList = nullptr;
     _historyList = nullptr;
     _myPage = nullptr;
-    engine::TextureCache::getInstance()->removeTextureForKey(kSheetTexture);
-    engine::SpriteFrameCache::getInstance()->removeSpriteFramesFromFile(kSheetPlist);
+    PanelParts::unloadSheet();
     PNAtlas::removeTexture(PNAtlas::PNATLAS_TYPE_CHARGE_AMOUNT);
     PNAtlas::removeTexture(PNAtlas::PNATLAS_TYPE_VISIT_LAST_SIGN_IN);
     NativeCodeLauncher::releaseMemory();

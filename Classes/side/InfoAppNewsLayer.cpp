@@ -6,6 +6,7 @@
 #include "Util/AppToolBox.h"
 #include "Util/Language.h"
 #include "Util/MenuButton.h"
+#include "Util/ModalBackdrop.h"
 #include "Util/WindowUtility.h"
 #include "bridge/NativeCodeLauncher.h"
 #include "engine/Array.h"
@@ -37,14 +38,7 @@ bool InfoAppNewsLayer::initWithDelegate(InfoAppNewsLayerDelegate* delegate) {
     _delegate = delegate;
     const engine::Size win = engine::Director::getInstance()->getWinSize();
 
-    engine::Sprite* dimmer = engine::Sprite::create();
-    if (dimmer) {
-        dimmer->setTextureRect(engine::Rect(0, 0, win.width, win.height));
-        dimmer->setColor(engine::Color3B(0, 0, 0));
-        dimmer->setOpacity(kDimmerOpacity);
-        dimmer->setPosition(win.width / 2, win.height / 2);
-        addChild(dimmer);
-    }
+    if (engine::Sprite* dimmer = ModalBackdrop::create(kDimmerOpacity)) addChild(dimmer);
 
     // Centred in the window above the banner.
     const float banner = AppToolBox::getADynamicHeight();

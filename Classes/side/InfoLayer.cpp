@@ -38,15 +38,13 @@
 #include "side/InfoListPelna.h"
 #include "side/InfoListPresent.h"
 #include "side/LoginBonusTable.h"
+#include "side/PanelParts.h"
 
 using dovunative::NativeCodeAD;
 using dovunative::NativeCodeLauncher;
 
 namespace {
 
-constexpr char kSheetPlist[] = "sheet_info.plist";
-constexpr char kSheetTexture[] = "sheet_info.png";
-constexpr float kSlideSeconds = 0.3f;
 constexpr int kMessageReceived = 1;
 constexpr int kMessageKindPlain = 0;
 constexpr int kMessageKindTutorial = 20;
@@ -113,35 +111,14 @@ bool InfoLayer::initWithDelegate(InfoLayerDelegate* delegate) {
 // --- building -------------------------------------------------------------
 
 void InfoLayer::generateLayer() {
-    engine::Texture2D::setDefaultAlphaPixelFormat(engine::PixelFormat::RGBA4444);
-    engine::SpriteFrameCache::getInstance()->addSpriteFramesWithFile(kSheetPlist, kSheetTexture);
-    engine::Texture2D::setDefaultAlphaPixelFormat(engine::PixelFormat::RGBA8888);
-
+    PanelParts::loadSheet();
     const engine::Size win = engine::Director::getInstance()->getWinSize();
-    _background = engine::Sprite::create("bg_shop_sea.png");
-    if (_background) {
-        _background->setPosition(win.width / 2, win.height / 2);
-        addChild(_background);
-        if (engine::Sprite* status = engine::Sprite::createWithSpriteFrameName("bg_shop_status.png")) {
-            const engine::Size size = _background->getContentSize();
-            status->setAnchorPoint(engine::Vec2(0.5f, 1.f));
-            status->setPosition(size.width / 2, size.height);
-            _background->addChild(status);
-        }
-    }
+    _background = PanelParts::addBackground(this);
 
     const float boardTop = win.height - WindowUtility::resizeY(168);
     const engine::Size boardSize = WindowUtility::resize(820, 608);
     const float boardLeft = win.width / 2 - boardSize.width / 2;
-    _board = engine::Scale9Sprite::createWithSpriteFrameName(
-        "bg_shop_mini.png", engine::Rect(WindowUtility::resizeX(30), WindowUtility::resizeY(30),
-                                         WindowUtility::resizeX(40), WindowUtility::resizeY(40)));
-    if (_board) {
-        _board->setContentSize(boardSize);
-        _board->setAnchorPoint(engine::Vec2(0.5f, 1.f));
-        _board->setPosition(win.width / 2, boardTop);
-        addChild(_board, 1);
-    }
+    _board = PanelParts::addBoard(this, "bg_shop_mini.png", boardSize, boardTop);
     _listFrameTop = boardTop;
     _listFrameBottom = AppToolBox::deviceAdjust(2, AppToolBox::getADynamicHeight());
 
@@ -153,13 +130,7 @@ void InfoLayer::generateLayer() {
                                     boardTop + WindowUtility::resizeY(110));
         addChild(_readAllButton);
     }
-    _closeButton = MenuButton::createWithSpriteFrameName("btn_cancel_shop.png", this);
-    if (_closeButton) {
-        _closeButton->setTag(kTagClose);
-        _closeButton->changeTouchPriority(kControlPriority);
-        _closeButton->setPosition(win.width / 2 + boardSize.width / 2, boardTop);
-        addChild(_closeButton, 4);
-    }
+    _closeButton = PanelParts::addCloseButton(this, this, engine::Vec2(win.width / 2 + boardSize.width / 2, boardTop));
     _zeroMessage = engine::Sprite::createWithSpriteFrameName("letter_txt_nul.png");
     if (_zeroMessage) {
         _zeroMessage->setPosition(win.width / 2, (win.height - WindowUtility::resizeY(168)) / 2);
@@ -303,8 +274,7 @@ void InfoLayer::open() {
     _touchStartOffsetY = 0.f;
     setTouchEnabled(false);
     setVisible(true);
-    runAction(engine::Sequence::create(engine::MoveTo::create(kSlideSeconds, engine::Vec2(0.f, 0.f)),
-                                       engine::CallFunc::create(this, callfunc_sel(InfoLayer::callback_opened))));
+    PanelParts::slideTo(this, 0.f, callfunc_sel(InfoLayer::callback_opened));
 }
 
 void InfoLayer::callback_opened() {
@@ -330,8 +300,7 @@ void InfoLayer::close() {
     GameCore::sharedGameCore()->reloadInfoBadge();
     if (_delegate) _delegate->delegate_clickedCloseButton();
     const float height = _background ? _background->getContentSize().height : 0.f;
-    runAction(engine::Sequence::create(engine::MoveTo::create(kSlideSeconds, engine::Vec2(0.f, -height)),
-                                       engine::CallFunc::create(this, callfunc_sel(InfoLayer::callback_closed))));
+    PanelParts::slideTo(this, -height, callfunc_sel(InfoLayer::callback_closed));
 }
 
 void InfoLayer::callback_closed() {
@@ -356,8 +325,7 @@ void InfoLayer::destroyContents() {
         _scrollViews[k] = nullptr;
         _lists[k] = nullptr;
     }
-    engine::TextureCache::getInstance()->removeTextureForKey(kSheetTexture);
-    engine::SpriteFrameCache::getInstance()->removeSpriteFramesFromFile(kSheetPlist);
+    PanelParts::unloadSheet();
 }
 
 void InfoLayer::keyBackClickedForLayer() {

@@ -306,6 +306,37 @@ TEST_F(MailboxPanelTest, AFriendNoticesVisitButtonGoesToTheFriendActionService) 
     EXPECT_EQ(logOf("visit:"), std::vector<std::string>({"visit:77"}));
 }
 
+TEST_F(MailboxPanelTest, ARowButtonWhoseCentreLiesBelowTheListFrameDoesNothing) {
+    std::vector<std::string> notices;
+    for (int id = 1; id <= 6; ++id) notices.push_back(notice(id, 2, 0, kFriend));
+    setNotices(notices);
+    InfoLayer* panel = openPanel();
+    TScrollView* view = panel->getScrollView(InfoLayer::kTabAll);
+    auto* board = dynamic_cast<FriendBoard*>(boardOf(panel, 6));
+    ASSERT_NE(board, nullptr);
+    MenuButton* visit = board->getVisitButton();
+    const float frameBottom = panel->getList(InfoLayer::kTabAll)->getBottomY();
+    struct Case {
+        const char* name;
+        float centreAboveBottom;  // where the button's centre is brought, from the frame's bottom
+        std::size_t visits;
+    };
+    const Case cases[] = {{"centre below the frame", -5.f, 0}, {"centre inside the frame", 30.f, 1}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        log.clear();
+        const float centre = centreOf(visit).y;
+        const engine::Vec2 offset = view->getContentOffset();
+        view->setContentOffset(engine::Vec2(offset.x, offset.y + frameBottom + c.centreAboveBottom - centre), false);
+        stepFrames(2);
+        ASSERT_NEAR(centreOf(visit).y, frameBottom + c.centreAboveBottom, 0.5f);
+        // A point of the button that lies inside the frame.
+        touches()->tap(centreOf(visit).x, frameBottom + 12.f);
+        stepFrames(1);
+        EXPECT_EQ(logOf("visit:").size(), c.visits);
+    }
+}
+
 TEST_F(MailboxPanelTest, ANewsRowOpensThePageAndTheBackKeyClosesOnlyThePage) {
     setNotices({notice(1, 99, 0, kNews)});
     answer("info_already_read", "{\"exception\":0}");
