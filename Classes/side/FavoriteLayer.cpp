@@ -294,6 +294,8 @@ void FavoriteLayer::_favoritePageOffline(engine::Ref*) { close(); }
 
 void FavoriteLayer::close() {
     _opened = false;
+    // A second tap during the slide would close twice.
+    menuButtonLock();
     setTouchEnabled(false);
     NativeCodeAD::displayADynamic(false);
     NativeCodeAD::nonDisplayDovucon();

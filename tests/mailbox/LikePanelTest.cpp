@@ -386,5 +386,18 @@ TEST_F(LikeTest, TheBackKeyClosesOnlyAnOpenPanel) {
     EXPECT_EQ(GameCore::sharedGameCore()->getFavoriteManager()->getFavoriteLayerFavoHistoryBadge(), nullptr);
 }
 
+TEST_F(LikeTest, TheCloseButtonClosesOnceEvenWhenTappedAgainDuringTheSlide) {
+    FavoriteLayer* panel = openPanel(pageAnswer({}, {}, {}));
+    MenuButton* close = panel->getCloseButton();
+    ASSERT_NE(close, nullptr);
+    // The button's hit box stays where it was when the panel opened.
+    const engine::Vec2 where = centreOf(close);
+    tapOn(close);
+    stepFrames(3);
+    touches()->tap(where.x, where.y);
+    stepFrames(30);
+    EXPECT_EQ(likeScene.calls, Log({"opened", "beginClose", "endedClose"}));
+}
+
 }  // namespace
 }  // namespace mailboxtest

@@ -362,6 +362,16 @@ TEST_F(MailboxPanelTest, ANewsRowOpensThePageAndTheBackKeyClosesOnlyThePage) {
     EXPECT_EQ(engine::TextureCache::getInstance()->textureForKey("sheet_info.png"), nullptr);
 }
 
+TEST_F(MailboxPanelTest, TheReadButtonOfANoticeOfAnotherKindDoesNothing) {
+    setNotices({notice(1, 5, 1, kFriend)});
+    InfoLayer* panel = openPanel();
+    auto* board = dynamic_cast<NewsBoard*>(boardOf(panel, 1));
+    ASSERT_NE(board, nullptr);
+    tapOn(board->getReadButton());
+    EXPECT_FALSE(panel->getNewsLayer()->isVisible());
+    EXPECT_TRUE(hostCalls("NativeCodeLauncher.openCustomWebView").empty());
+}
+
 TEST_F(MailboxPanelTest, AnUnreadNewsRowOpensNoPageWhileOffline) {
     setNotices({notice(1, 99, 0, kNews)});
     InfoLayer* panel = openPanel();
