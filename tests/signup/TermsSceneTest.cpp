@@ -167,10 +167,16 @@ TEST_F(TermsSceneTest, MissingPicturesAreDownloadedAfterTheQuestionThenTheSignUp
     ASSERT_TRUE(renderPicture("terms_download_question", &picture));
 
     closeNewestMessage(terms->getMessageLayer());
+    // Kept alive past the terms scene, which the fade to the sign-up scene frees.
     ProgressNetworkLayer* counter = terms->getProgressNetworkLayer();
+    ASSERT_NE(counter, nullptr);
+    counter->retain();
     EXPECT_EQ(counter->getTotal(), static_cast<int>(missing.size()));
-    ASSERT_TRUE(reachedSignUp());
-    EXPECT_EQ(counter->getDone(), counter->getTotal());
+    const bool reached = reachedSignUp();
+    const int done = counter->getDone(), total = counter->getTotal();
+    counter->release();
+    ASSERT_TRUE(reached);
+    EXPECT_EQ(done, total);
     EXPECT_TRUE(ResourceManager::shared()->haveFinishedDownloading());
     const fs::path downloads = fs::path(testsupport::EmbeddedJvm::dataDirectory()) / "download";
     for (const std::string& name : missing) {
