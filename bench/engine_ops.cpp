@@ -4,6 +4,7 @@
 #include <chrono>
 #include <cstdio>
 #include <functional>
+#include <string>
 #include <vector>
 
 #include "engine/ActionInterval.h"
@@ -15,6 +16,9 @@
 #include "engine/Scheduler.h"
 #include "engine/input/TouchDelegate.h"
 #include "engine/input/TouchDispatcher.h"
+#include "engine/resources/PlistValue.h"
+#include "engine/resources/PropertyList.h"
+#include "support/DeepPropertyLists.h"
 
 namespace {
 
@@ -104,6 +108,20 @@ void registerTouchHandlers(int n, const Timer& time) {
     dispatcher->removeAllDelegates();
 }
 
+// Refused by the byte scan before libplist reads them; libplist alone parses
+// deep binary lists in time growing with the square of the depth.
+void refuseDeepXmlList(int n, const Timer& time) {
+    const std::string text = testsupport::nestedXmlList(n);
+    engine::PlistValue value;
+    time([&] { engine::parsePropertyList(text, &value); });
+}
+
+void refuseDeepBinaryList(int n, const Timer& time) {
+    const std::string text = testsupport::nestedBinaryList(n);
+    engine::PlistValue value;
+    time([&] { engine::parsePropertyList(text, &value); });
+}
+
 struct Operation {
     const char* name;
     void (*run)(int, const Timer&);
@@ -124,6 +142,8 @@ int main() {
         {"ActionManager::removeAllActions", removeAllActions, 10000},
         {"scheduleUpdate, mixed priorities", scheduleMixedPriorities, 10000},
         {"addTargetedDelegate", registerTouchHandlers, 1000},
+        {"deep XML property list refused", refuseDeepXmlList, 20000},
+        {"deep binary property list refused", refuseDeepBinaryList, 20000},
     };
     std::printf("%-36s %10s %10s %10s %10s %7s\n", "operation", "n", "ms", "10 n", "ms", "growth");
     for (const Operation& op : operations) {

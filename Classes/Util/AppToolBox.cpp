@@ -114,3 +114,11 @@ int AppToolBox::UTF8Len(const std::string& text) {
     }
     return count;
 }
+
+std::string AppToolBox::fillPlaceholder(const std::string& text, const std::string& placeholder,
+                                        const std::string& value) {
+    std::string filled = text;
+    const std::string::size_type at = placeholder.empty() ? std::string::npos : filled.find(placeholder);
+    if (at != std::string::npos) filled.replace(at, placeholder.size(), value);
+    return filled;
+}

@@ -11,8 +11,8 @@ class ParticleSystemQuad;
 
 // Small device and drawing helpers that every screen shares: labels in the
 // game's font, particles at the art size, paths in the writable directory,
-// the stored art choice, tall-screen offsets, the banner's height and a
-// UTF-8 character count.
+// the stored art choice, tall-screen offsets, the banner's height, a
+// UTF-8 character count and the filling of a message's number.
 class AppToolBox {
 public:
     // The game's font.
@@ -47,6 +47,11 @@ public:
 
     // The number of UTF-8 characters, counted by lead bytes.
     static int UTF8Len(const std::string& text);
+
+    // The text with its first `placeholder` ("%d", "%0.2f") replaced by
+    // `value`: message texts are filled without being used as formats.
+    static std::string fillPlaceholder(const std::string& text, const std::string& placeholder,
+                                       const std::string& value);
 
     AppToolBox() = delete;
 };

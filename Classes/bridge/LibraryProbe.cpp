@@ -22,12 +22,14 @@
 #include "scene/OtherPlayerGameScene.h"
 #include "scene/SelfGameScene.h"
 #include "scene/SignInScene.h"
+#include "scene/SignUpScene.h"
 
 namespace {
 
 std::string sceneName(engine::Ref* layer) {
     if (!layer) return "an empty scene";
     if (dynamic_cast<LegalScene*>(layer)) return "the terms scene";
+    if (dynamic_cast<SignUpScene*>(layer)) return "the sign-up scene";
     if (auto* signIn = dynamic_cast<SignInScene*>(layer)) {
         return "the sign-in scene (request step run " + std::to_string(signIn->getRequestStepRuns()) + " times)";
     }

@@ -168,6 +168,8 @@ public:
     // The box is not retained.
     void focusEditBox(engine::EditBox* editBox);
     bool isFocusNativeView() const { return _focusNativeView != kFocusNone; }
+    // The edit box that holds the focus, or null.
+    engine::EditBox* getFocusEditBox() const { return _focusNativeView == kFocusEditBox ? _focusEditBox : nullptr; }
     // No native view has the focus any more: an event it held back is shown.
     void unfocusNativeView();
     // Web view: the host hides it. Edit box: its keyboard closes.

@@ -11,13 +11,9 @@ constexpr int kMaxNameLetters = 8;
 constexpr int kMessageEnterName = 17;
 constexpr int kMessageNameTooLong = 18;
 
-// The message's own "%d" filled with the limit; the text is ours, but it is
-// not used as a format string all the same.
+// The message's own "%d" filled with the limit.
 std::string withLimit(const std::string& text, int limit) {
-    std::string filled = text;
-    const std::string::size_type at = filled.find("%d");
-    if (at != std::string::npos) filled.replace(at, 2, std::to_string(limit));
-    return filled;
+    return AppToolBox::fillPlaceholder(text, "%d", std::to_string(limit));
 }
 
 }  // namespace

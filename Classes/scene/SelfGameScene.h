@@ -14,6 +14,7 @@
 #include "side/FriendLayer.h"
 #include "side/InfoLayer.h"
 #include "side/SettingLayer.h"
+#include "side/SettingLayerDelegate.h"
 
 namespace engine {
 class Scene;

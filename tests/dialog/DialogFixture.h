@@ -25,8 +25,10 @@
 #include "engine/resources/TextureCache.h"
 #include "engine/resources/UserDefault.h"
 #include "model/GameCore.h"
+#include "support/DesignWindow.h"
 #include "support/HostRecord.h"
 #include "support/JvmTest.h"
+#include "support/LanguageTestApp.h"
 
 namespace dialog_test {
 
@@ -48,11 +50,7 @@ private:
     std::string _name;
 };
 
-// An application object of the chosen language, as the launch makes it.
-class DialogTestApp : public GameApp {
-public:
-    explicit DialogTestApp(bool japanese) { _appJapanese = japanese; }
-};
+using DialogTestApp = testsupport::LanguageTestApp;
 
 class DialogTest : public testsupport::JvmTest {
 protected:
@@ -62,13 +60,9 @@ protected:
     void SetUp() override {
         JvmTest::SetUp();
         if (IsSkipped() || HasFatalFailure()) return;
-        resetEngine();
+        testsupport::resetEngineForScreens();
         engine::Director* director = engine::Director::getInstance();
-        engine::GLView* view = engine::GLView::create("dialog tests");
-        view->setFrameSize(kWidth, kHeight);
-        view->setDesignResolutionSize(kWidth, kHeight, engine::ResolutionPolicy::SHOW_ALL);
-        director->setOpenGLView(view);
-        WindowUtility::calculateDisplayScale(kWidth, kHeight);
+        testsupport::showDesignWindow("dialog tests", kWidth, kHeight);
 
         engine::UserDefault::destroyInstance();
         engine::FileUtils* files = engine::FileUtils::getInstance();
@@ -86,7 +80,7 @@ protected:
 
     void TearDown() override {
         GameCore::releaseGameCore();
-        resetEngine();
+        testsupport::resetEngineForScreens();
         engine::UserDefault::destroyInstance();
         engine::FileUtils::destroyInstance();
         WindowUtility::calculateDisplayScale(960.f, 640.f);
@@ -119,14 +113,6 @@ protected:
 
     engine::Scene* scene = nullptr;
     draw_test::TempDir dir;
-
-private:
-    static void resetEngine() {
-        engine::Director::getInstance()->resetForTests();
-        engine::SpriteFrameCache::destroyInstance();
-        engine::TextureCache::destroyInstance();
-        engine::ShaderCache::getInstance()->resetForTests();
-    }
 };
 
 }  // namespace dialog_test

@@ -75,6 +75,16 @@ TEST_F(RecordStoreTest, TextsRoundTripUnchanged) {
     }
 }
 
+// The store's file cannot hold a NUL character: a text holding one is not stored, so the record keeps the text
+// written before it rather than a cut one. Writes still answer true.
+TEST_F(RecordStoreTest, TextWithANulLeavesTheRecordAsItWas) {
+    ASSERT_TRUE(PNRecordIO::writeString(PNRecordKeys::kAppAndroidPj, "whole receipt"));
+    EXPECT_TRUE(PNRecordIO::writeString(PNRecordKeys::kAppAndroidPj, std::string("cut\0receipt", 11)));
+    EXPECT_EQ(PNRecordIO::maxRecordString(PNRecordKeys::kAppAndroidPj), "whole receipt");
+    reopenStore();
+    EXPECT_EQ(PNRecordIO::maxRecordString(PNRecordKeys::kAppAndroidPj), "whole receipt");
+}
+
 TEST_F(RecordStoreTest, KeysAreCaseSensitiveAndNumberedKeysIndependent) {
     PNRecordIO::write(engine::String::createWithFormat(PNRecordKeys::kDailyPopupFormat, 3), 1);
     EXPECT_EQ(PNRecordIO::maxRecord(engine::String::createWithFormat(PNRecordKeys::kDailyPopupFormat, 3)), 1);

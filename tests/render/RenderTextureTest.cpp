@@ -74,6 +74,59 @@ TEST_F(RenderTextureTest, ACapturedTextureSavesAsPngAndJpegTheRightWayUp) {
     EXPECT_EQ(filesIn(dir).size(), 2u);  // no temporary files left
 }
 
+// Translucent pixels saved as PNG hold their straight colour, so a picture read back and drawn again gives the
+// texture it came from: edges do not darken with every save and load. The JPEG holds the picture over black.
+TEST_F(RenderTextureTest, TranslucentPixelsSavedAsPngReadBackAsDrawn) {
+    const std::vector<Color4B> colours = {Color4B(158, 158, 158, 92), Color4B(255, 40, 0, 200),
+                                          Color4B(10, 120, 250, 17), kGreen};
+    // One column of 8 × 8 pixels per colour, drawn on transparent black.
+    auto draw = [&](Texture2D* picture, RenderTexture* into) {
+        Sprite* sprite = Sprite::createWithTexture(picture);
+        sprite->setPosition(picture->getPixelsWide() / 2.f, picture->getPixelsHigh() / 2.f);
+        into->beginWithClear(0.f, 0.f, 0.f, 0.f, 1.f);
+        sprite->visit();
+        into->end();
+    };
+    const int side = 8, width = side * static_cast<int>(colours.size());
+    RenderTexture* drawn = RenderTexture::create(width, side);
+    ASSERT_NE(drawn, nullptr);
+    draw(render_test::makeTexture("columns", width, side, [&](int x, int) { return colours[x / side]; }), drawn);
+    ASSERT_TRUE(drawn->saveToFile("thumbnail.png"));
+    ASSERT_TRUE(drawn->saveToFile("thumbnail.jpg"));
+
+    Picture png;
+    ASSERT_TRUE(render_test::readPng(dir + "/thumbnail.png", &png));
+    Picture jpeg;
+    ASSERT_TRUE(render_test::readJpeg(dir + "/thumbnail.jpg", &jpeg));
+    for (std::size_t i = 0; i < colours.size(); ++i) {
+        const Color4B& c = colours[i];
+        SCOPED_TRACE(testing::Message() << "colour " << i);
+        const int x = static_cast<int>(i) * side + side / 2;
+        // A low alpha keeps few levels of colour: within one level of the premultiplied value.
+        EXPECT_TRUE(near(png.at(x, side / 2), c, 255 / c.a + 1));
+        const Color4B overBlack(c.r * c.a / 255, c.g * c.a / 255, c.b * c.a / 255, 255);
+        EXPECT_TRUE(near(jpeg.at(x, side / 2), overBlack, 12));
+    }
+
+    // Read back, loaded as a texture and drawn the same way, the picture gives the texture it came from.
+    Image saved;
+    ASSERT_TRUE(saved.initWithImageFile(dir + "/thumbnail.png"));
+    auto* reloaded = new Texture2D();
+    ASSERT_TRUE(reloaded->initWithImage(saved));
+    RenderTexture* again = RenderTexture::create(width, side);
+    ASSERT_NE(again, nullptr);
+    draw(reloaded, again);
+    reloaded->release();
+    Image before, after;
+    ASSERT_TRUE(drawn->newImage(&before));
+    ASSERT_TRUE(again->newImage(&after));
+    for (std::size_t i = 0; i < colours.size(); ++i) {
+        SCOPED_TRACE(testing::Message() << "colour " << i);
+        const int x = static_cast<int>(i) * side + side / 2;
+        EXPECT_TRUE(near(pictureOf(after).at(x, side / 2), pictureOf(before).at(x, side / 2), 1));
+    }
+}
+
 TEST_F(RenderTextureTest, BadNamesAndAnUnwritableDirectoryReportFailureAndLeaveNothing) {
     RenderTexture* texture = capture();
     ASSERT_NE(texture, nullptr);

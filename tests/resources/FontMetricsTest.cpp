@@ -70,6 +70,21 @@ TEST_F(ResourceTest, JapaneseAndBrokenUtf8AreMeasuredWithoutCrashing) {
               metrics->measureText("ab", kGameFont, 20).width);
 }
 
+TEST_F(ResourceTest, EachCharacterIsDrawnByTheFontOrByAnInstalledFaceThatHasIt) {
+    FontMetrics* metrics = FontMetrics::getInstance();
+    const std::string latin = metrics->resolveFontFile(kGameFont);
+    ASSERT_FALSE(latin.empty());
+    EXPECT_EQ(metrics->resolveFontFileFor(kGameFont, U'A'), latin);
+    // Kana and ideographs of one text come from one Japanese face.
+    const std::string japanese = metrics->resolveFontFileFor(kGameFont, U'魚');
+    ASSERT_FALSE(japanese.empty());
+    EXPECT_NE(japanese, latin);
+    for (char32_t c : {U'さ', U'カ', U'。', U'！'}) EXPECT_EQ(metrics->resolveFontFileFor(kGameFont, c), japanese);
+    // A private-use character is in no installed face.
+    EXPECT_EQ(metrics->resolveFontFileFor(kGameFont, 0x10FFFD), "");
+    EXPECT_EQ(metrics->resolveFontFileFor(kGameFont, U'魚'), japanese);
+}
+
 TEST_F(ResourceTest, PackageFontIsPreferredAndMissingOneFallsBack) {
     FontMetrics* metrics = FontMetrics::getInstance();
     std::string fallback = metrics->resolveFontFile(kGameFont);

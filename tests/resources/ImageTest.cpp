@@ -1,9 +1,12 @@
 #include <png.h>
 #include <zlib.h>
 
+#include <cstdlib>
+
 #include "ResourceTestSupport.h"
 #include "TestPng.h"
 #include "engine/resources/Image.h"
+#include "engine/resources/ImageFile.h"
 
 namespace {
 
@@ -121,6 +124,95 @@ INSTANTIATE_TEST_SUITE_P(
         CorruptCase{"HugeWidth", [](const std::string& v) { return withHeaderWidth(v, 1u << 30); }},
         CorruptCase{"WiderThanData", [](const std::string& v) { return withHeaderWidth(v, 4000); }}),
     [](const ::testing::TestParamInfo<CorruptCase>& info) { return std::string(info.param.label); });
+
+// 48 × 32 opaque pixels: smooth ramps with a ripple, so every block holds detail.
+std::vector<unsigned char> jpegSource() {
+    std::vector<unsigned char> rgba(48 * 32 * 4);
+    for (int y = 0; y < 32; ++y) {
+        for (int x = 0; x < 48; ++x) {
+            unsigned char* p = &rgba[(static_cast<std::size_t>(y) * 48 + x) * 4];
+            const int ripple = ((x + y) % 4) * 30;
+            p[0] = static_cast<unsigned char>(x * 3 + ripple);
+            p[1] = static_cast<unsigned char>(y * 5 + ripple);
+            p[2] = static_cast<unsigned char>(100 + ripple);
+            p[3] = 255;
+        }
+    }
+    return rgba;
+}
+
+// The source above as libjpeg writes it.
+std::string validJpeg() {
+    Image picture;
+    std::vector<unsigned char> jpeg;
+    if (!picture.initWithRawData(jpegSource(), 48, 32, false) || !engine::encodeJpeg(picture, 90, &jpeg)) {
+        return std::string();
+    }
+    return std::string(jpeg.begin(), jpeg.end());
+}
+
+// Where the entropy-coded data of the first scan begins: after the start-of-scan segment.
+std::size_t scanDataStart(const std::string& jpeg) {
+    const std::size_t marker = jpeg.find("\xFF\xDA");
+    if (marker == std::string::npos || marker + 4 > jpeg.size()) return jpeg.size();
+    const std::size_t length = (static_cast<unsigned char>(jpeg[marker + 2]) << 8) | static_cast<unsigned char>(jpeg[marker + 3]);
+    return marker + 2 + length;
+}
+
+class DamagedJpeg : public ResourceTest, public ::testing::WithParamInterface<CorruptCase> {};
+
+// libjpeg decodes these with filler pixels and a warning; the load fails as for any broken file.
+TEST_P(DamagedJpeg, FailsCleanly) {
+    const std::string valid = validJpeg();
+    ASSERT_FALSE(valid.empty());
+    const std::string broken = GetParam().make(valid);
+    ASSERT_NE(broken, valid);
+
+    Image image;
+    EXPECT_FALSE(image.initWithImageData(reinterpret_cast<const unsigned char*>(broken.data()), broken.size()));
+    EXPECT_EQ(image.getWidth(), 0);
+    EXPECT_TRUE(image.getData().empty());
+    packageFile("broken.jpg", broken);
+    EXPECT_FALSE(image.initWithImageFile("broken.jpg"));
+    EXPECT_EQ(engine::TextureCache::getInstance()->addImage("broken.jpg"), nullptr);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Image, DamagedJpeg,
+    ::testing::Values(
+        CorruptCase{"CutInScanData",
+                    [](const std::string& v) { return v.substr(0, (scanDataStart(v) + v.size()) / 2); }},
+        CorruptCase{"CutBeforeTheLastBlocks", [](const std::string& v) { return v.substr(0, v.size() - 40); }},
+        CorruptCase{"CorruptEntropyData",
+                    [](const std::string& v) {
+                        // Bytes of a fixed sequence, none 0xFF, so no marker is made.
+                        std::string d = v;
+                        std::uint32_t state = 12345;
+                        const std::size_t start = scanDataStart(v);
+                        for (std::size_t i = start + (d.size() - start) / 3; i < d.size() - 2; ++i) {
+                            state = state * 1103515245u + 12345u;
+                            d[i] = static_cast<char>((state >> 16) % 255);
+                        }
+                        return d;
+                    }}),
+    [](const ::testing::TestParamInfo<CorruptCase>& info) { return std::string(info.param.label); });
+
+TEST_F(ResourceTest, GoodJpegLoadsWithItsPixels) {
+    const std::string jpeg = validJpeg();
+    ASSERT_FALSE(jpeg.empty());
+    Image image;
+    ASSERT_TRUE(image.initWithImageData(reinterpret_cast<const unsigned char*>(jpeg.data()), jpeg.size()));
+    EXPECT_EQ(image.getWidth(), 48);
+    EXPECT_EQ(image.getHeight(), 32);
+    EXPECT_FALSE(image.hasAlpha());
+    const std::vector<unsigned char> source = jpegSource();
+    ASSERT_EQ(image.getData().size(), source.size());
+    long error = 0;
+    for (std::size_t i = 0; i < source.size(); ++i) error += std::abs(image.getData()[i] - source[i]);
+    EXPECT_LT(error / static_cast<long>(source.size()), 6);  // JPEG loses a little, evenly
+    packageFile("good.jpg", jpeg);
+    EXPECT_NE(engine::TextureCache::getInstance()->addImage("good.jpg"), nullptr);
+}
 
 TEST_F(ResourceTest, MissingImageFileFails) {
     Image image;

@@ -4,6 +4,7 @@
 #include "ResourceTestSupport.h"
 #include "engine/resources/AtomicFile.h"
 #include "engine/resources/PropertyList.h"
+#include "support/DeepPropertyLists.h"
 #include "support/NulPropertyLists.h"
 
 namespace {
@@ -135,7 +136,10 @@ INSTANTIATE_TEST_SUITE_P(
         CorruptCase{"TruncatedXml",
                     "<?xml version=\"1.0\"?>\n<plist version=\"1.0\"><dict><key>member_id</key><integer>1"},
         CorruptCase{"ArrayInsteadOfDictionary",
-                    "<?xml version=\"1.0\"?>\n<plist version=\"1.0\"><array><string>a</string></array></plist>"}),
+                    "<?xml version=\"1.0\"?>\n<plist version=\"1.0\"><array><string>a</string></array></plist>"},
+        // Nesting that would overflow the stack in libplist, refused before it reads them.
+        CorruptCase{"DeepXml", testsupport::nestedXmlList(25000)},
+        CorruptCase{"DeepBinary", testsupport::nestedBinaryList(20000)}),
     [](const ::testing::TestParamInfo<CorruptCase>& info) { return std::string(info.param.label); });
 
 // A block of zeros cut into the store: NUL characters in a value or a key.
@@ -156,6 +160,67 @@ std::vector<CorruptCase> nulStores() {
 INSTANTIATE_TEST_SUITE_P(
     UserDefaultNul, CorruptStore, ::testing::ValuesIn(nulStores()),
     [](const ::testing::TestParamInfo<CorruptCase>& info) { return info.param.label; });
+
+// The file cannot hold a NUL character: a text or key holding one is refused whole, never stored cut.
+TEST_F(ResourceTest, TextOrKeyWithANulIsRefusedNotCut) {
+    UserDefault* store = UserDefault::getInstance();
+    ASSERT_TRUE(store->setStringForKey("app_android_pj", "pending receipt"));
+    ASSERT_TRUE(store->flush());
+    EXPECT_FALSE(store->setStringForKey("app_android_pj", std::string("pend\0ing", 8)));
+    EXPECT_FALSE(store->setStringForKey(std::string("app\0pj", 7), "x"));
+    EXPECT_FALSE(store->setIntegerForKey(std::string("member\0id", 9), 5));
+    EXPECT_FALSE(store->setInt64ForKey(std::string("member\0id", 9), 5));
+    EXPECT_EQ(store->getStringForKey("app_android_pj"), "pending receipt");
+    EXPECT_TRUE(store->flush());
+    reopen();
+
+    store = UserDefault::getInstance();
+    EXPECT_FALSE(store->startedFromUnreadableFile());
+    EXPECT_EQ(store->getStringForKey("app_android_pj"), "pending receipt");
+    EXPECT_EQ(store->getStringForKey("app", "absent"), "absent");
+    EXPECT_EQ(store->getIntegerForKey("member", -1), -1);
+}
+
+// A relative writable directory is resolved once, against the working directory the app starts in, so every
+// launch reads the records back from it instead of looking the file up in the package.
+TEST_F(ResourceTest, RelativeWritableDirectoryKeepsEveryRecordAcrossLaunches) {
+    struct WorkingDirectory {
+        std::string before = restest::fs::current_path().string();
+        ~WorkingDirectory() { restest::fs::current_path(before); }
+    } restore;
+    restest::fs::current_path(root_);
+    restest::fs::create_directories(root_ + "/elsewhere");
+    for (const bool fromEnvironment : {true, false}) {
+        SCOPED_TRACE(fromEnvironment ? "CORALUNE_WRITABLE_DIR=data" : "setWritablePath(\"data/\")");
+        restest::fs::remove_all(root_ + "/data");
+        auto launch = [&] {
+            restest::fs::current_path(root_);
+            UserDefault::destroyInstance();
+            engine::FileUtils::destroyInstance();
+            if (fromEnvironment) ::setenv("CORALUNE_WRITABLE_DIR", "data", 1);
+            engine::FileUtils::getInstance()->setPackagePath(package_);
+            if (!fromEnvironment) engine::FileUtils::getInstance()->setWritablePath("data/");
+            ::unsetenv("CORALUNE_WRITABLE_DIR");
+            // Resolved already: a later change of working directory moves nothing.
+            restest::fs::current_path(root_ + "/elsewhere");
+            return UserDefault::getInstance();
+        };
+        for (int run = 1; run <= 3; ++run) {
+            SCOPED_TRACE(testing::Message() << "launch " << run);
+            UserDefault* store = launch();
+            EXPECT_EQ(store->getFilePath(), root_ + "/data/" + UserDefault::fileName());
+            EXPECT_FALSE(store->startedFromUnreadableFile());
+            for (int earlier = 1; earlier < run; ++earlier) {
+                EXPECT_EQ(store->getIntegerForKey("launch_" + std::to_string(earlier)), earlier);
+            }
+            store->setIntegerForKey("launch_" + std::to_string(run), run);
+            ASSERT_TRUE(store->flush());
+        }
+        EXPECT_FALSE(restest::fs::exists(root_ + "/data/" + UserDefault::fileName() + ".corrupt"));
+        EXPECT_FALSE(restest::fs::exists(root_ + "/elsewhere/data"));
+    }
+    UserDefault::destroyInstance();
+}
 
 TEST_F(ResourceTest, FailedFlushKeepsChangesPendingForTheNextOne) {
     UserDefault* store = UserDefault::getInstance();

@@ -59,8 +59,8 @@ const TextCase kTextCases[] = {
 
 const std::set<int> kIdsWithoutText = {11, 15, 16, 30, 34, 58, 59, 60, 61, 62, 63, 71, 79, 80, 81, 90, 107};
 
-// The one message whose given Japanese breaks its lines differently.
-constexpr int kJapaneseLineBreaksOwnWay = 31;
+// The messages whose given Japanese breaks its lines differently from the English.
+const std::set<int> kJapaneseLineBreaksOwnWay = {13, 14, 27, 31};
 
 std::vector<std::string> placeholdersOf(const std::string& text) {
     static const std::regex placeholder("%[-+ #0]*[0-9]*(\\.[0-9]+)?[a-zA-Z@%]");
@@ -134,7 +134,7 @@ TEST_F(TextsTest, BothLanguagesCarryTheSamePlaceholdersAndLineMarks) {
         ASSERT_NE(entry, nullptr);
         if (id == 89) continue;  // the Japanese sentence end has no English counterpart
         EXPECT_EQ(placeholdersOf(entry->japanese), placeholdersOf(entry->english));
-        if (id != kJapaneseLineBreaksOwnWay) {
+        if (kJapaneseLineBreaksOwnWay.count(id) == 0) {
             EXPECT_EQ(lineMarksOf(entry->japanese), lineMarksOf(entry->english));
         }
     }

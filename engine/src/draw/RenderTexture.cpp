@@ -1,6 +1,8 @@
 #include "engine/draw/RenderTexture.h"
 
 #include <new>
+#include <utility>
+#include <vector>
 
 #include "engine/Log.h"
 #include "engine/draw/Sprite.h"
@@ -17,6 +19,22 @@ const char* kTag = "RenderTexture";
 bool isPlainFileName(const std::string& name) {
     return !name.empty() && name != "." && name != ".." && name.find('/') == std::string::npos &&
            name.find('\0') == std::string::npos;
+}
+
+// The texture holds premultiplied colour; a PNG holds straight colour, which
+// the loader premultiplies again.
+bool straightColour(const Image& premultiplied, Image* straight) {
+    std::vector<unsigned char> pixels = premultiplied.getData();
+    for (std::size_t i = 0; i < pixels.size(); i += 4) {
+        const unsigned a = pixels[i + 3];
+        if (a == 0 || a == 255) continue;
+        for (std::size_t c = i; c < i + 3; ++c) {
+            const unsigned value = (pixels[c] * 255u + a / 2) / a;
+            pixels[c] = static_cast<unsigned char>(value < 255 ? value : 255);
+        }
+    }
+    return straight->initWithRawData(std::move(pixels), premultiplied.getWidth(), premultiplied.getHeight(),
+                                     premultiplied.hasAlpha());
 }
 }  // namespace
 
@@ -119,7 +137,11 @@ bool RenderTexture::saveToFile(const std::string& fileName) const {
     }
     Image image;
     if (!newImage(&image)) return false;
-    return saveImageFile(image, FileUtils::getInstance()->getWritablePath() + fileName);
+    const std::string path = FileUtils::getInstance()->getWritablePath() + fileName;
+    // JPEG has no alpha: it keeps the premultiplied colour, the picture over black.
+    if (imageFileFormatFor(path) != ImageFileFormat::Png) return saveImageFile(image, path);
+    Image straight;
+    return straightColour(image, &straight) && saveImageFile(straight, path);
 }
 
 }  // namespace engine

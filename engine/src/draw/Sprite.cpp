@@ -181,11 +181,20 @@ SpriteBatchNode* Sprite::getBatchNode() const { return dynamic_cast<SpriteBatchN
 
 void Sprite::draw() {
     if (_shaderProgram) _shaderProgram->use();
-    if (!Renderer::isDrawing() || !_texture) return;
+    if (!Renderer::isDrawing()) return;
     // In a batch node the batch's program and blend function draw every child.
     SpriteBatchNode* batch = getBatchNode();
-    Quad quad = textureRectQuad(_texture, _rect, _rectRotated, _flipX, _flipY, _offsetPosition);
-    vertexColor(_color, _opacity, _texture->hasPremultipliedAlpha(), quad.color);
+    Quad quad;
+    if (_texture) {
+        quad = textureRectQuad(_texture, _rect, _rectRotated, _flipX, _flipY, _offsetPosition);
+        vertexColor(_color, _opacity, _texture->hasPremultipliedAlpha(), quad.color);
+    } else {
+        // Without a texture the rectangle is filled with the sprite's colour, as a
+        // white texel tinted by it would be: window-sized dimmers are drawn so.
+        if (_rect.size.width <= 0.f || _rect.size.height <= 0.f) return;
+        quad = colorQuad(Rect(_offsetPosition, _rect.size));
+        vertexColor(_color, _opacity, true, quad.color);
+    }
     quad.blend = batch ? batch->getBlendFunc() : _blendFunc;
     Renderer::applyProgram(batch ? batch->getShaderProgram() : _shaderProgram, &quad);
     Renderer::drawQuad(quad);

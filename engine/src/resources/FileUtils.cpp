@@ -3,7 +3,9 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <memory>
+#include <system_error>
 
 #include <sys/stat.h>
 #include <unistd.h>
@@ -29,6 +31,21 @@ std::unique_ptr<FileUtils>& instanceSlot() {
 std::string withTrailingSlash(std::string path) {
     if (!path.empty() && path.back() != '/') path.push_back('/');
     return path;
+}
+
+// A relative directory is resolved against the working directory once, when
+// it is set: relative names are read from the package, and the working
+// directory may change later.
+std::string absoluteDirectory(const std::string& directory) {
+    std::string path = withTrailingSlash(directory);
+    if (path.empty() || FileUtils::isAbsolutePath(path)) return path;
+    std::error_code error;
+    const std::string working = std::filesystem::current_path(error).string();
+    if (error || working.empty()) {
+        platformLog(LOG_WARN, kTag, "no working directory to resolve %s against", path.c_str());
+        return path;
+    }
+    return withTrailingSlash(working) + path;
 }
 
 std::string environmentText(const char* name) {
@@ -64,7 +81,7 @@ void FileUtils::destroyInstance() { instanceSlot().reset(); }
 FileUtils::FileUtils() {
     std::string package = environmentText("CORALUNE_PACKAGE_DIR");
     _packagePath = withTrailingSlash(package.empty() ? std::string(CORALUNE_DEFAULT_PACKAGE_DIR) : package);
-    _writablePath = defaultWritablePath();
+    _writablePath = absoluteDirectory(defaultWritablePath());
 }
 
 void FileUtils::setPackagePath(const std::string& directory) {
@@ -178,6 +195,6 @@ std::string FileUtils::getWritablePath() const {
     return _writablePath;
 }
 
-void FileUtils::setWritablePath(const std::string& directory) { _writablePath = withTrailingSlash(directory); }
+void FileUtils::setWritablePath(const std::string& directory) { _writablePath = absoluteDirectory(directory); }
 
 }  // namespace engine

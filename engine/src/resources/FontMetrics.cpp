@@ -56,6 +56,15 @@ std::vector<char32_t> decodeUtf8(const std::string& text, std::size_t begin, std
     return codepoints;
 }
 
+// Kana, CJK punctuation and ideographs, and full-width forms: a face for them
+// is asked for in Japanese, so shared ideographs take Japanese shapes where
+// faces for other CJK languages are installed too.
+bool isJapanese(char32_t c) {
+    return (c >= 0x3000 && c <= 0x30FF) || (c >= 0x31F0 && c <= 0x31FF) || (c >= 0x3400 && c <= 0x4DBF) ||
+           (c >= 0x4E00 && c <= 0x9FFF) || (c >= 0xF900 && c <= 0xFAFF) || (c >= 0xFF00 && c <= 0xFFEF) ||
+           (c >= 0x20000 && c <= 0x3FFFD);
+}
+
 // East Asian wide characters, measured one em wide when no font has them.
 bool isWide(char32_t c) {
     return (c >= 0x1100 && c <= 0x115F) || (c >= 0x2E80 && c <= 0xA4CF) || (c >= 0xAC00 && c <= 0xD7A3) ||
@@ -91,6 +100,7 @@ struct GlyphPicture {
 
 struct LoadedFace {
     FT_Face face = nullptr;
+    std::string path;
     // Advances in font units by glyph index.
     std::unordered_map<FT_UInt, FT_Fixed> advances;
     // Rendering runs the font's hinting program, far dearer than copying the
@@ -162,6 +172,7 @@ struct FontMetrics::Impl {
             if (FT_IS_SCALABLE(face) && face->units_per_EM > 0) {
                 loaded = new LoadedFace();
                 loaded->face = face;
+                loaded->path = path;
             } else {
                 FT_Done_Face(face);
             }
@@ -231,6 +242,7 @@ struct FontMetrics::Impl {
         FcCharSet* charset = FcCharSetCreate();
         if (pattern && charset && FcCharSetAddChar(charset, c)) {
             FcPatternAddCharSet(pattern, FC_CHARSET, charset);
+            if (isJapanese(c)) FcPatternAddString(pattern, FC_LANG, reinterpret_cast<const FcChar8*>("ja"));
             face = faceAt(match(pattern, c));
             if (face && FT_Get_Char_Index(face->face, c) == 0) face = nullptr;
         }
@@ -238,6 +250,17 @@ struct FontMetrics::Impl {
         if (pattern) FcPatternDestroy(pattern);
         fallbackByChar.emplace(c, face);
         return face;
+    }
+
+    // The face that draws `c` in a label of `primary`, and its glyph: the
+    // primary's own, else an installed face that has it; null (glyph 0) when
+    // none has it.
+    LoadedFace* faceFor(LoadedFace* primary, char32_t c, FT_UInt* glyph) {
+        *glyph = FT_Get_Char_Index(primary->face, c);
+        if (*glyph != 0) return primary;
+        LoadedFace* other = fallbackFor(c);
+        if (other) *glyph = FT_Get_Char_Index(other->face, c);
+        return other;
     }
 
     // Calls `glyphAt(face, glyph, penX)` for each glyph of the line; returns the line's width.
@@ -248,18 +271,16 @@ struct FontMetrics::Impl {
         FT_UInt previousGlyph = 0;
         for (char32_t c : line) {
             if (c == '\r') continue;
-            LoadedFace* face = primary;
-            FT_UInt glyph = FT_Get_Char_Index(primary->face, c);
-            if (glyph == 0) {
-                LoadedFace* other = fallbackFor(c);
-                if (other) {
-                    face = other;
-                    glyph = FT_Get_Char_Index(other->face, c);
-                } else if (isWide(c)) {
+            FT_UInt glyph = 0;
+            LoadedFace* face = faceFor(primary, c, &glyph);
+            if (!face) {
+                if (isWide(c)) {
                     width += size;
                     previousFace = nullptr;
                     continue;
                 }
+                // The primary's missing-glyph shape.
+                face = primary;
             }
             if (face == previousFace && previousGlyph != 0 && FT_HAS_KERNING(face->face)) {
                 FT_Vector kerning{0, 0};
@@ -299,6 +320,14 @@ FontMetrics::FontMetrics() : _impl(new Impl()) {
 FontMetrics::~FontMetrics() = default;
 
 std::string FontMetrics::resolveFontFile(const std::string& font) { return _impl->resolve(font); }
+
+std::string FontMetrics::resolveFontFileFor(const std::string& font, char32_t character) {
+    LoadedFace* primary = _impl->faceAt(_impl->resolve(font));
+    if (!primary) return std::string();
+    FT_UInt glyph = 0;
+    LoadedFace* face = _impl->faceFor(primary, character, &glyph);
+    return face ? face->path : std::string();
+}
 
 float FontMetrics::getLineHeight(const std::string& font, float fontSize) {
     if (!(fontSize > 0) || !std::isfinite(fontSize)) return 0;

@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include <jpeglib.h>
+#include <jerror.h>
 
 #include "engine/Log.h"
 #include "engine/resources/Image.h"
@@ -28,12 +29,31 @@ void exitWithJump(j_common_ptr info) {
     std::longjmp(reinterpret_cast<JpegError*>(info->err)->jump, 1);
 }
 
-void ignoreMessage(j_common_ptr) {}
+// The warnings libjpeg raises when the file's data is cut or damaged: it fills
+// in the missing pixels and carries on, so the picture would not be the file's.
+bool isCorruptDataWarning(int code) {
+    switch (code) {
+        case JWRN_ARITH_BAD_CODE:
+        case JWRN_EXTRANEOUS_DATA:
+        case JWRN_HIT_MARKER:
+        case JWRN_HUFF_BAD_CODE:
+        case JWRN_JPEG_EOF:
+        case JWRN_MUST_RESYNC:
+            return true;
+        default:
+            return false;
+    }
+}
+
+// Level -1 is a warning; the higher levels are trace messages.
+void emitMessage(j_common_ptr info, int level) {
+    if (level < 0 && isCorruptDataWarning(info->err->msg_code)) exitWithJump(info);
+}
 
 void prepareErrors(JpegError* error) {
     jpeg_std_error(&error->manager);
     error->manager.error_exit = exitWithJump;
-    error->manager.output_message = ignoreMessage;
+    error->manager.emit_message = emitMessage;
 }
 
 // Only plain C data lives across the jump: the buffers belong to the caller.

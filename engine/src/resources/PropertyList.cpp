@@ -18,9 +18,6 @@ namespace {
 
 const char* kTag = "PropertyList";
 
-// Deeper nesting than any data file needs is cut off instead of recursing on.
-constexpr int kMaxDepth = 128;
-
 struct PlistNode {
     plist_t node = nullptr;
     ~PlistNode() {
@@ -34,7 +31,7 @@ struct MallocText {
 };
 
 PlistValue fromNode(plist_t node, int depth) {
-    if (!node || depth > kMaxDepth) return PlistValue();
+    if (!node || depth > kMaxPropertyListDepth) return PlistValue();
     switch (plist_get_node_type(node)) {
         case PLIST_BOOLEAN: {
             std::uint8_t value = 0;
@@ -92,17 +89,23 @@ PlistValue fromNode(plist_t node, int depth) {
     }
 }
 
-plist_t toNode(const PlistValue& value, int depth) {
-    if (depth > kMaxDepth) return nullptr;
+// `cut` is set when a text or key holds a NUL: XML has no way to write one.
+plist_t toNode(const PlistValue& value, int depth, bool* cut) {
+    if (depth > kMaxPropertyListDepth) return nullptr;
     switch (value.getType()) {
         case PlistValue::Type::Boolean: return plist_new_bool(value.asBool() ? 1 : 0);
         case PlistValue::Type::Integer: return plist_new_uint(static_cast<std::uint64_t>(value.asInt64()));
         case PlistValue::Type::Real: return plist_new_real(value.asDouble());
-        case PlistValue::Type::String: return plist_new_string(value.asString().c_str());
+        case PlistValue::Type::String:
+            if (!propertyListCanHoldText(value.asString())) {
+                *cut = true;
+                return nullptr;
+            }
+            return plist_new_string(value.asString().c_str());
         case PlistValue::Type::Array: {
             plist_t array = plist_new_array();
             for (const PlistValue& item : value.asArray()) {
-                plist_t child = toNode(item, depth + 1);
+                plist_t child = toNode(item, depth + 1, cut);
                 if (child) plist_array_append_item(array, child);
             }
             return array;
@@ -110,7 +113,11 @@ plist_t toNode(const PlistValue& value, int depth) {
         case PlistValue::Type::Dictionary: {
             plist_t dictionary = plist_new_dict();
             for (const auto& entry : value.asDictionary()) {
-                plist_t child = toNode(entry.second, depth + 1);
+                if (!propertyListCanHoldText(entry.first)) {
+                    *cut = true;
+                    continue;
+                }
+                plist_t child = toNode(entry.second, depth + 1, cut);
                 if (child) plist_dict_set_item(dictionary, entry.first.c_str(), child);
             }
             return dictionary;
@@ -121,11 +128,14 @@ plist_t toNode(const PlistValue& value, int depth) {
 
 }  // namespace
 
+// libplist takes texts as C strings, which would end at the NUL.
+bool propertyListCanHoldText(const std::string& text) { return text.find('\0') == std::string::npos; }
+
 bool parsePropertyList(const std::string& contents, PlistValue* out) {
     *out = PlistValue();
     if (contents.empty() || contents.size() > std::numeric_limits<std::uint32_t>::max()) return false;
-    // A zero-filled block (a write cut by power loss) makes the file unreadable, not fatal.
-    if (propertyListHoldsNul(contents)) return false;
+    // A zero-filled block (a write cut by power loss) or deep nesting makes the file unreadable, not fatal.
+    if (propertyListRefusedBeforeParsing(contents)) return false;
     PlistNode root;
     plist_from_memory(contents.data(), static_cast<std::uint32_t>(contents.size()), &root.node);
     if (!root.node) return false;
@@ -135,8 +145,13 @@ bool parsePropertyList(const std::string& contents, PlistValue* out) {
 
 std::string propertyListToXml(const PlistValue& value) {
     PlistNode root;
-    root.node = toNode(value, 0);
+    bool cut = false;
+    root.node = toNode(value, 0, &cut);
     if (!root.node) return std::string();
+    if (cut) {
+        platformLog(LOG_WARN, kTag, "a text or key holds a NUL character and cannot be written");
+        return std::string();
+    }
     char* xml = nullptr;
     std::uint32_t length = 0;
     plist_to_xml(root.node, &xml, &length);

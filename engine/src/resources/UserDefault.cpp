@@ -74,19 +74,27 @@ std::string UserDefault::getStringForKey(const std::string& key, const std::stri
     return value->asString();
 }
 
-void UserDefault::store(const std::string& key, PlistValue value) {
+bool UserDefault::store(const std::string& key, PlistValue value) {
+    // The file cannot hold a NUL character; cutting the text there would store another one.
+    if (!propertyListCanHoldText(key) || (value.isString() && !propertyListCanHoldText(value.asString()))) {
+        platformLog(LOG_WARN, kTag, "a key or text holding a NUL character is not stored");
+        return false;
+    }
     PlistValue& slot = _values.mutableDictionary()[key];
-    if (slot == value) return;
+    if (slot == value) return true;
     slot = std::move(value);
     _dirty = true;
+    return true;
 }
 
-void UserDefault::setIntegerForKey(const std::string& key, int value) { store(key, PlistValue(value)); }
+bool UserDefault::setIntegerForKey(const std::string& key, int value) { return store(key, PlistValue(value)); }
 
-void UserDefault::setInt64ForKey(const std::string& key, std::int64_t value) { store(key, PlistValue(value)); }
+bool UserDefault::setInt64ForKey(const std::string& key, std::int64_t value) {
+    return store(key, PlistValue(value));
+}
 
-void UserDefault::setStringForKey(const std::string& key, const std::string& value) {
-    store(key, PlistValue(value));
+bool UserDefault::setStringForKey(const std::string& key, const std::string& value) {
+    return store(key, PlistValue(value));
 }
 
 bool UserDefault::flush() {

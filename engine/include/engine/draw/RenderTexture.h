@@ -48,11 +48,13 @@ public:
     void clear(float r, float g, float b, float a);
     void clearDepth(float depthValue);
 
-    // The pixels as a picture (rows from the top).
+    // The pixels as a picture (rows from the top), premultiplied as drawn.
     bool newImage(Image* image) const;
     // Saves the picture in the writable directory under the name, as PNG or
-    // JPEG by the extension. The name must be a plain file name. Written to
-    // a temporary name and renamed: on failure (false) no file is left.
+    // JPEG by the extension. The name must be a plain file name. A PNG holds
+    // straight colour and alpha, so loading it gives back the texture's pixels;
+    // a JPEG has no alpha and holds the picture as it shows over black.
+    // Written to a temporary name and renamed: on failure (false) no file is left.
     bool saveToFile(const std::string& fileName) const;
 
 private:

@@ -50,7 +50,9 @@ public:
     bool removeFile(const std::string& fullPath) const;
 
     // The writable directory, ending with '/': CORALUNE_WRITABLE_DIR when set,
-    // else the user's data directory. Created when missing.
+    // else the user's data directory. Created when missing. A relative one is
+    // made absolute against the working directory when it is set, so files
+    // there are read and written by their full path.
     std::string getWritablePath() const;
     void setWritablePath(const std::string& directory);
 

@@ -12,8 +12,9 @@ namespace engine {
 // advances and kerning (FreeType). A font is named by a file in the package
 // ("coralune_original.ttf"), a full path, or a family ("Arial",
 // "sans-serif"); what cannot be found is replaced through fontconfig by the
-// closest installed family, and characters the font lacks are measured in a
-// font that has them. Loaded faces are kept. Main thread only.
+// closest installed family, and characters the font lacks are measured and
+// drawn in an installed face that has them (asked for in Japanese for kana
+// and ideographs). Loaded faces are kept. Main thread only.
 class FontMetrics {
 public:
     static FontMetrics* getInstance();
@@ -21,6 +22,11 @@ public:
 
     // The font file used for the name; empty when no font is available at all.
     std::string resolveFontFile(const std::string& font);
+    // The font file that draws `character` in a text of the font: the font's
+    // own when it has the glyph, else the installed face found for it; empty
+    // when no font has it (the text then shows a missing-glyph box or, for a
+    // wide character, an em of room).
+    std::string resolveFontFileFor(const std::string& font, char32_t character);
 
     // Width of the widest line and height of all lines ('\n' breaks a line),
     // rounded up to whole pixels, for a size in pixels per em. Empty text or

@@ -8,7 +8,7 @@ namespace engine {
 
 // A decoded picture: RGBA, 8 bits a channel, rows from the top.
 // PNG and JPEG are read (told apart by their signature). A broken file gives
-// a failed load, never a crash.
+// a failed load, never a crash; so does a JPEG cut short or with damaged data.
 class Image {
 public:
     // The file as FileUtils finds it (package name or full path).

@@ -32,9 +32,11 @@ public:
     std::string getStringForKey(const std::string& key) const { return getStringForKey(key, std::string()); }
     std::string getStringForKey(const std::string& key, const std::string& defaultValue) const;
 
-    void setIntegerForKey(const std::string& key, int value);
-    void setInt64ForKey(const std::string& key, std::int64_t value);
-    void setStringForKey(const std::string& key, const std::string& value);
+    // False, and the store unchanged, for a key or text holding a NUL
+    // character: the file cannot hold one.
+    bool setIntegerForKey(const std::string& key, int value);
+    bool setInt64ForKey(const std::string& key, std::int64_t value);
+    bool setStringForKey(const std::string& key, const std::string& value);
 
     // Writes the store when it changed since the last flush; false when the
     // file could not be written (the changes stay pending).
@@ -47,7 +49,7 @@ public:
 private:
     UserDefault();
     void load();
-    void store(const std::string& key, PlistValue value);
+    bool store(const std::string& key, PlistValue value);
 
     std::string _filePath;
     PlistValue _values;

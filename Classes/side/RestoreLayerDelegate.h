@@ -1,0 +1,8 @@
+#pragma once
+
+class RestoreLayerDelegate {
+public:
+    virtual ~RestoreLayerDelegate() = default;
+
+    virtual void delegate_closedRestorLayer() = 0;
+};
