@@ -11,6 +11,10 @@ public:
     virtual void delegate_openedPurchaseLayer() {}
     virtual void delegaet_willClosePurchaseLayer() {}
     virtual void delegate_closedPurchaseLayer() {}
+    // Other screens ask to open the store on the coin, diamond or holder tab.
+    virtual void delegate_clickedOpenGoldPurchaseButton() {}
+    virtual void delegate_clickedOpenDiamondPurchaseButton() {}
+    virtual void delegate_clickedOpenHolderPurchaseButton() {}
 };
 
 // The store purchase screen. So far a stand-in that shows nothing: the scene builds, places and calls
