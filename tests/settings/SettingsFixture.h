@@ -31,6 +31,7 @@
 #include "model/GameCore.h"
 #include "server/ServerFixture.h"
 #include "support/DesignWindow.h"
+#include "support/NodeTouch.h"
 #include "support/QuietGameScene.h"
 
 namespace settings_test {
@@ -99,17 +100,10 @@ protected:
     engine::TouchDispatcher* touches() { return engine::Director::getInstance()->getTouchDispatcher(); }
 
     // A tap at the centre of a node, in world coordinates.
-    void tapOn(const engine::Node* node) {
-        ASSERT_NE(node, nullptr);
-        const engine::Size size = node->getContentSize();
-        const engine::Vec2 centre = node->convertToWorldSpace(engine::Vec2(size.width / 2, size.height / 2));
-        touches()->tap(centre.x, centre.y);
-    }
+    void tapOn(const engine::Node* node) { testsupport::tapOn(node); }
 
     static bool showsFrame(const engine::Node* node, const std::string& frameName) {
-        auto* sprite = dynamic_cast<const engine::Sprite*>(node);
-        engine::SpriteFrame* frame = engine::SpriteFrameCache::getInstance()->spriteFrameByName(frameName);
-        return sprite && frame && sprite->isFrameDisplayed(frame);
+        return testsupport::showsFrame(node, frameName);
     }
 
     // The host calls of one method, oldest first.

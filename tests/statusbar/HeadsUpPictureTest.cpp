@@ -1,9 +1,5 @@
 // A picture of the home scene with its status bar and the open menu board.
-#include <filesystem>
-
 #include "StatusBarFixture.h"
-#include "engine/resources/Image.h"
-#include "engine/resources/ImageFile.h"
 #include "scene/SelfMenuLayer.h"
 
 namespace statusbar_test {
@@ -39,10 +35,7 @@ TEST_F(HeadsUpPictureTest, TheHomeShowsTheStatusBarAndTheOpenMenu) {
     EXPECT_GE(menu->getBoard()->boundingBox().getMinY(), 0.f);
     EXPECT_LE(menu->getBoard()->boundingBox().getMaxX(), kWidth);
 
-    engine::Image picture;
-    ASSERT_TRUE(director()->renderPicture(&picture));
-    std::filesystem::create_directories("pictures");
-    ASSERT_TRUE(engine::saveImageFile(picture, "pictures/home_heads_up.png"));
+    savePicture("home_heads_up");
 }
 
 }  // namespace

@@ -1,11 +1,7 @@
 // The level-up board: which icons and captions an answer brings, the large
 // or mini board, the level's look, the tap guard and the closing.
-#include <filesystem>
-
 #include "StatusBarFixture.h"
 #include "engine/draw/LabelAtlas.h"
-#include "engine/resources/Image.h"
-#include "engine/resources/ImageFile.h"
 #include "engine/resources/TextureCache.h"
 #include "scene/LevelUpLayer.h"
 
@@ -202,10 +198,7 @@ TEST_F(LevelUpBoardTest, ThreeIconsLieSideBySide) {
     EXPECT_FLOAT_EQ(icons[2]->getPositionX() - icons[1]->getPositionX(), w + 20.f);
     EXPECT_FLOAT_EQ(icons[0]->getPositionY(), layer->getBoard()->getContentSize().height - 244.f);
     seconds(1.f);
-    engine::Image picture;
-    ASSERT_TRUE(director()->renderPicture(&picture));
-    std::filesystem::create_directories("pictures");
-    ASSERT_TRUE(engine::saveImageFile(picture, "pictures/level_up_board.png"));
+    savePicture("level_up_board");
 }
 
 }  // namespace

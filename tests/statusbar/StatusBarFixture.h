@@ -3,19 +3,21 @@
 // stand-in and local HTTPS server on a 1136 × 640 HD window, with the
 // English art of the app package on the search paths.
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
 #include "Util/MenuButton.h"
 #include "engine/Array.h"
-#include "engine/draw/Sprite.h"
-#include "engine/resources/SpriteFrame.h"
+#include "engine/resources/Image.h"
+#include "engine/resources/ImageFile.h"
 #include "home/HomeFixture.h"
 #include "model/OtherPlayerInfo.h"
 #include "model/Player.h"
 #include "model/VisitRow.h"
 #include "shop/PurchaseLayer.h"
 #include "support/DesignWindow.h"
+#include "support/NodeTouch.h"
 
 namespace statusbar_test {
 
@@ -87,18 +89,17 @@ protected:
         return low;
     }
 
-    // A tap at the centre of a node, through the dispatcher.
-    static void tapOn(const engine::Node* node) {
-        ASSERT_NE(node, nullptr);
-        const engine::Size size = node->getContentSize();
-        const engine::Vec2 centre = node->convertToWorldSpace(engine::Vec2(size.width / 2, size.height / 2));
-        touches()->tap(centre.x, centre.y);
+    static void tapOn(const engine::Node* node) { testsupport::tapOn(node); }
+    static bool showsFrame(const engine::Node* node, const std::string& frameName) {
+        return testsupport::showsFrame(node, frameName);
     }
 
-    static bool showsFrame(const engine::Node* node, const std::string& frameName) {
-        auto* sprite = dynamic_cast<const engine::Sprite*>(node);
-        engine::SpriteFrame* frame = engine::SpriteFrameCache::getInstance()->spriteFrameByName(frameName);
-        return sprite && frame && sprite->isFrameDisplayed(frame);
+    // The screen as it stands, saved as pictures/<name>.png beside the tests.
+    static void savePicture(const std::string& name) {
+        engine::Image picture;
+        ASSERT_TRUE(director()->renderPicture(&picture));
+        std::filesystem::create_directories("pictures");
+        ASSERT_TRUE(engine::saveImageFile(picture, "pictures/" + name + ".png"));
     }
 };
 
