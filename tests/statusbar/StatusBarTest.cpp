@@ -7,6 +7,7 @@
 #include "engine/draw/Scale9Sprite.h"
 #include "model/AtlasManager.h"
 #include "model/InfoRow.h"
+#include "scene/OtherPlayerMenuLayer.h"
 #include "scene/StatusLayer.h"
 
 namespace statusbar_test {
@@ -136,6 +137,41 @@ TEST_F(StatusBarTest, ButtonsReachTheSceneUnlessLocked) {
     EXPECT_EQ(played("bubble-burst1_custom2.ogg"), 3);
 }
 
+// Tests that the fade-in keeps the coin and diamond buttons from touches until both have faded in.
+TEST_F(StatusBarTest, FadeInGivesTheMoneyButtonsBackAtItsEnd) {
+    StatusLayer* bar = homeBar(signedInScene());
+    ASSERT_NE(bar, nullptr);
+    bar->hiddenAll();
+    EXPECT_FALSE(bar->isShown());
+    EXPECT_FALSE(bar->getExperienceGauge()->isVisible());
+    bar->showFadeIn();
+    EXPECT_TRUE(bar->isShown());
+    EXPECT_TRUE(bar->getExperienceGauge()->isVisible());
+    MenuButton* gold = bar->getButton(StatusLayer::kGoldTag);
+    frames(24);  // 0.4 s: half faded
+    EXPECT_GT(gold->getOpacity(), 0);
+    EXPECT_LT(gold->getOpacity(), 255);
+    EXPECT_LT(bar->getDiamondLabel()->getOpacity(), 255);
+    tapOn(gold);
+    EXPECT_TRUE(recorder.calls.empty());
+    frames(30);
+    EXPECT_EQ(gold->getOpacity(), 255);
+    EXPECT_EQ(bar->getDiamondLabel()->getOpacity(), 255);
+    tapOn(gold);
+    EXPECT_EQ(recorder.calls, std::vector<std::string>{"gold"});
+}
+
+// Tests that a three-digit level shows smaller in the star.
+TEST_F(StatusBarTest, AThreeDigitLevelShowsAtNineTenths) {
+    engine::Scene* scene = signedInScene();
+    GameCore::sharedGameCore()->getPlayer()->saveTotalExperienceNotLevelup(
+        testsupport::answer(R"({"total_experience":)" + std::to_string(totalExperienceOf(100)) + "}"));
+    StatusLayer* bar = homeBar(scene);
+    ASSERT_NE(bar, nullptr);
+    EXPECT_EQ(bar->getLevelLabel()->getString(), "100");
+    EXPECT_FLOAT_EQ(bar->getLevelLabel()->getScale(), 0.9f);
+}
+
 // Tests that the experience pulse is not restarted while it runs and the purchase pulse always is.
 TEST_F(StatusBarTest, PulsesRestartOnlyForPurchases) {
     StatusLayer* bar = homeBar(signedInScene());
@@ -226,6 +262,24 @@ TEST_F(VisitBarTest, AThreeDigitFriendLevelMovesTheRightHandItems) {
         GameCore::releaseGameCore();
         director()->resetForTests();
     }
+}
+
+// Tests the visit screen's heads-up layers in a picture: the bar, the friend board and the open menu.
+TEST_F(VisitBarTest, APictureOfTheVisitLayers) {
+    StatusLayer* bar = visitBar(OtherPlayerInfo::STATUS_REQUEST_RECEIVED, 100, 3 * 86400);
+    ASSERT_NE(bar, nullptr);
+    OtherPlayerMenuLayer* menu = OtherPlayerMenuLayer::create(nullptr);
+    ASSERT_NE(menu, nullptr);
+    bar->getParent()->addChild(menu);
+    tapOn(menu->getMenuButton());
+    frames(20);
+    EXPECT_EQ(menu->getMenuState(), MenuLayer::kOpen);
+    const engine::Rect board = bar->getFriendBoard()->boundingBox();
+    EXPECT_FLOAT_EQ(board.getMaxX(), kWidth - 6.f);
+    EXPECT_FLOAT_EQ(board.getMaxY(), kHeight - 16.f);
+    // The like button stays clear of the friend board.
+    EXPECT_LT(menu->getLikeButton()->boundingBox().getMaxX(), board.getMinX());
+    savePicture("visit_heads_up");
 }
 
 // Tests that a visit bar has no buttons, so locking changes nothing and nothing can be bought from it.
