@@ -413,6 +413,7 @@ void StatusLayer::show() {
 
 void StatusLayer::showFadeIn() {
     show();
+    _locked = false;
     menuButtonUnlock();
     menuButtonRefreshFixBoundingBox();
     for (MenuButton* button : {_goldButton, _diamondButton}) {

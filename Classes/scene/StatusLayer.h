@@ -94,6 +94,7 @@ public:
     static ElapsedTime elapsedTime(int64_t seconds, bool japanese);
 
     bool isShown() const { return _shown; }
+    // True between lock and unlock (or the fade-in).
     bool isLocked() const { return _locked; }
     ProgressBar* getExperienceGauge() const { return _experienceGauge; }
     engine::Sprite* getStar() const { return _star; }
