@@ -92,7 +92,7 @@ TEST_F(GameSceneTest, AFoodTouchThrowsAtOnceThenElevenMoreAtMost) {
     WaterLayer* water = home->getWaterLayer();
     home->delegate_clickedFoodButton();
     ASSERT_TRUE(home->getWindowMode()->isFoodMode());
-    EXPECT_FALSE(home->getStatusLayer()->isVisible());
+    EXPECT_FALSE(home->getStatusLayer()->isShown());
     EXPECT_TRUE(home->getStatusLayer()->isLocked());
 
     touches()->injectTouchBegan(1, 300.f, 300.f);
@@ -116,7 +116,7 @@ TEST_F(GameSceneTest, AFoodTouchThrowsAtOnceThenElevenMoreAtMost) {
 
     home->delegate_clickedFoodModeCancelButton();
     EXPECT_TRUE(home->getWindowMode()->isNormalMode());
-    EXPECT_TRUE(home->getStatusLayer()->isVisible());
+    EXPECT_TRUE(home->getStatusLayer()->isShown());
     EXPECT_FALSE(home->getStatusLayer()->isLocked());
     EXPECT_FALSE(home->getMenuLayer()->isLocked());
 }

@@ -14,15 +14,13 @@ class SheetLoadingTest : public HomeTest {};
 TEST_F(SheetLoadingTest, EachSheetGroupLoadsInItsPixelFormat) {
     // Two sheets of the package's light beams under the names of a 16-bit and a 32-bit sheet.
     const std::string package = std::string(REPO_SOURCE_DIR) + "/Resources/images/common/hd/sheet_light_type";
-    for (const char* name : {"sheet_food", "sheet_cleaning"}) {
+    // Only these three sheets are found: the others are missing.
+    for (const char* name : {"sheet_food", "sheet_cleaning", "sheet_light_type"}) {
         for (const char* extension : {".plist", ".png"}) {
             std::filesystem::copy_file(package + extension, writable + "/" + name + extension);
         }
     }
-    engine::FileUtils* files = engine::FileUtils::getInstance();
-    std::vector<std::string> paths = files->getSearchPaths();
-    paths.push_back(writable + "/");
-    files->setSearchPaths(paths);
+    engine::FileUtils::getInstance()->setSearchPaths({writable + "/"});
 
     engine::Texture2D::setDefaultAlphaPixelFormat(engine::PixelFormat::RGB565);
     SelfGameScene::loadSpriteFrameCache();
@@ -39,8 +37,8 @@ TEST_F(SheetLoadingTest, EachSheetGroupLoadsInItsPixelFormat) {
         EXPECT_EQ(texture->getPixelFormat(), sheet.format);
     }
     EXPECT_EQ(engine::Texture2D::getDefaultAlphaPixelFormat(), engine::PixelFormat::RGBA8888);
-    // Sheets the package lacks are skipped.
-    EXPECT_EQ(engine::TextureCache::getInstance()->textureForKey("sheet_image_4444_01.png"), nullptr);
+    // Missing sheets are skipped.
+    EXPECT_EQ(engine::TextureCache::getInstance()->textureForKey("sheet_event.png"), nullptr);
 }
 
 }  // namespace

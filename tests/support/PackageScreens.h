@@ -4,6 +4,7 @@
 // Resources/ for the chosen language, a running scene, and the director's
 // frames, taps and pictures. Suites that include this link the game library.
 
+#include "support/NodeTouch.h"
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -76,17 +77,10 @@ public:
     static engine::TouchDispatcher* touches() { return engine::Director::getInstance()->getTouchDispatcher(); }
 
     // A tap at the centre of a node as it is drawn.
-    static void tapOn(const engine::Node* node) {
-        ASSERT_NE(node, nullptr);
-        const engine::Size size = node->getContentSize();
-        const engine::Vec2 centre = node->convertToWorldSpace(engine::Vec2(size.width / 2, size.height / 2));
-        touches()->tap(centre.x, centre.y);
-    }
+    static void tapOn(const engine::Node* node) { testsupport::tapOn(node); }
 
     static bool showsFrame(const engine::Node* node, const std::string& frameName) {
-        auto* sprite = dynamic_cast<const engine::Sprite*>(node);
-        engine::SpriteFrame* frame = engine::SpriteFrameCache::getInstance()->spriteFrameByName(frameName);
-        return sprite && frame && sprite->isFrameDisplayed(frame);
+        return testsupport::showsFrame(node, frameName);
     }
 
     static bool frameLoaded(const std::string& name) {
