@@ -1,5 +1,7 @@
 #include "engine/resources/Texture2D.h"
 
+#include <utility>
+
 #include "engine/resources/Image.h"
 
 namespace engine {
@@ -110,8 +112,20 @@ bool Texture2D::initWithSize(int pixelsWide, int pixelsHigh, PixelFormat format)
     _pixelFormat = format;
     _hasAlpha = true;
     _premultipliedAlpha = false;
+    _paint = nullptr;
     _pixels.assign(static_cast<std::size_t>(pixelsWide) * static_cast<std::size_t>(pixelsHigh) * 4, 0);
     return true;
+}
+
+void Texture2D::paintOnFirstRead(std::function<void(std::vector<std::uint8_t>& pixels)> paint) {
+    _paint = std::move(paint);
+}
+
+void Texture2D::paintNow() const {
+    // Taken out first: the paint runs once even if it reads the texels itself.
+    auto paint = std::move(_paint);
+    _paint = nullptr;
+    paint(_pixels);
 }
 
 std::size_t Texture2D::getMemoryBytes() const {
