@@ -160,6 +160,11 @@ TEST_F(LabelDrawingTest, AnUnreadPaintRunsOnceAndOnlyTheLatest) {
     EXPECT_EQ(texture.getMutablePixels()[0], 7);
     EXPECT_EQ(first, 0);
     EXPECT_EQ(second, 1);
+    // A new paint draws on blank texels, not over the last one's.
+    bool blank = false;
+    texture.paintOnFirstRead([&](std::vector<std::uint8_t>& pixels) { blank = pixels == std::vector<std::uint8_t>(8, 0); });
+    texture.getPixels();
+    EXPECT_TRUE(blank);
     // Made anew, the texture forgets a paint it has not run.
     texture.paintOnFirstRead([&](std::vector<std::uint8_t>&) { ++first; });
     ASSERT_TRUE(texture.initWithSize(2, 1, PixelFormat::RGBA8888));
