@@ -1,10 +1,10 @@
 #include "model/Achievement.h"
 
-#include <cstdio>
 #include <string>
 
 #include "engine/Array.h"
 #include "engine/Values.h"
+#include "network/JsonRecords.h"
 
 namespace {
 
@@ -20,12 +20,12 @@ void appendId(engine::Array* ids, int achievementId) {
 }
 
 void appendNumberedIds(const JsonMap& response, const char* pattern, engine::Array* ids) {
+    NumberedJsonKeys keys(pattern);
     for (int i = 0; i < Achievement::kMaxIdsPerAnswer; ++i) {
-        char key[32];
-        std::snprintf(key, sizeof key, pattern, i);
-        if (!hasJsonKey(response, key)) return;
+        const std::string* key = keys.at(i);
+        if (!key || !hasJsonKey(response, *key)) return;
         int achievementId = 0;
-        if (readJsonInt(response, key, achievementId)) appendId(ids, achievementId);
+        if (readJsonInt(response, *key, achievementId)) appendId(ids, achievementId);
     }
 }
 

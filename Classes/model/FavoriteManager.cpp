@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <climits>
-#include <cstdio>
 #include <string>
 
 #include "Util/PNAtlas.h"
@@ -14,6 +13,7 @@
 #include "engine/draw/LabelAtlas.h"
 #include "engine/draw/Scale9Sprite.h"
 #include "model/Ranking.h"
+#include "network/JsonRecords.h"
 
 namespace {
 
@@ -61,11 +61,11 @@ void readRows(const JsonMap& response, const RankingKeys& keys, bool& calculatin
     if (!readJsonInt64(response, keys.generated, timestamp)) return;  // the held rows are still current
     generated = timestamp;
     rows->removeAllObjects();
-    char key[32];
+    NumberedJsonKeys rowKeys(keys.rowFormat);
     for (int i = 0; i < kMaxRankingRows; ++i) {
-        std::snprintf(key, sizeof key, keys.rowFormat, i);
-        if (!hasJsonKey(response, key)) break;
-        const JsonMap* row = findJsonObject(response, key);
+        const std::string* key = rowKeys.at(i);
+        if (!key || !hasJsonKey(response, *key)) break;
+        const JsonMap* row = findJsonObject(response, *key);
         if (!row) continue;
         if (Ranking* ranking = makeRanking(*row)) {
             rows->addObject(ranking);

@@ -1,4 +1,3 @@
-#include <cstdio>
 #include <string>
 
 #include "model/Achievement.h"
@@ -6,6 +5,7 @@
 #include "model/EventManager.h"
 #include "model/GameCore.h"
 #include "model/Player.h"
+#include "network/JsonRecords.h"
 
 namespace {
 
@@ -19,12 +19,12 @@ void stackDaily(EventManager* events, DailyMission* missions, int mission) {
 void GameCore::checkResponseData(const JsonMap& response) {
     // Achievements the player has not cleared yet, each queued once even when
     // an answer repeats it; a present entry that is no number is passed over.
+    NumberedJsonKeys achievementKeys("pca_ids_%d");
     for (int i = 0; i < Achievement::kMaxIdsPerAnswer; ++i) {
-        char key[32];
-        std::snprintf(key, sizeof key, "pca_ids_%d", i);
-        if (!hasJsonKey(response, key)) break;
+        const std::string* key = achievementKeys.at(i);
+        if (!key || !hasJsonKey(response, *key)) break;
         int achievementId = 0;
-        if (!readJsonInt(response, key, achievementId) || _player->isClearedAchievement(achievementId)) continue;
+        if (!readJsonInt(response, *key, achievementId) || _player->isClearedAchievement(achievementId)) continue;
         _eventManager->stackAchievementEvent(achievementId);
         _player->clearAchievement(achievementId);
     }

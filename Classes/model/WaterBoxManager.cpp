@@ -1,7 +1,6 @@
 #include "model/WaterBoxManager.h"
 
 #include <algorithm>
-#include <cstdio>
 
 #include "engine/Array.h"
 #include "engine/draw/Sprite.h"
@@ -44,12 +43,12 @@ void WaterBoxManager::initData(const JsonMap& response) {
         _currentWaterBoxId = first ? id : std::min(_currentWaterBoxId, id);
         first = false;
     }
-    char key[32];
+    NumberedJsonKeys keys("favo_w_id_%d");
     for (int index = 0;; ++index) {
-        std::snprintf(key, sizeof key, "favo_w_id_%d", index);
-        if (!hasJsonKey(response, key)) break;
+        const std::string* key = keys.at(index);
+        if (!key || !hasJsonKey(response, *key)) break;
         int id = 0;
-        if (!readJsonInt(response, key, id)) continue;
+        if (!readJsonInt(response, *key, id)) continue;
         if (WaterBox* waterBox = getWaterBox(id)) waterBox->setFavoriteStatus(true);
     }
 }

@@ -7,8 +7,16 @@
 
 namespace {
 
-const picojson::value* findValue(const JsonMap& map, const std::string& key) {
-    const auto found = map.find(key);
+// Keys are mostly literals longer than a short string holds: looking them up
+// through one reused text spares an allocation per key read.
+JsonMap::const_iterator findKey(const JsonMap& map, std::string_view key) {
+    thread_local std::string text;
+    text.assign(key.data(), key.size());
+    return map.find(text);
+}
+
+const picojson::value* findValue(const JsonMap& map, std::string_view key) {
+    const auto found = findKey(map, key);
     return found == map.end() ? nullptr : &found->second;
 }
 
@@ -24,7 +32,7 @@ T saturatingTruncate(double number) {
 }
 
 template <typename T>
-bool readWholeNumber(const JsonMap& map, const std::string& key, T& out) {
+bool readWholeNumber(const JsonMap& map, std::string_view key, T& out) {
     double number = 0;
     if (!readJsonDouble(map, key, number)) return false;
     out = saturatingTruncate<T>(number);
@@ -33,23 +41,23 @@ bool readWholeNumber(const JsonMap& map, const std::string& key, T& out) {
 
 }  // namespace
 
-bool hasJsonKey(const JsonMap& map, const std::string& key) {
-    return map.find(key) != map.end();
+bool hasJsonKey(const JsonMap& map, std::string_view key) {
+    return findKey(map, key) != map.end();
 }
 
-bool readJsonInt(const JsonMap& map, const std::string& key, int& out) {
+bool readJsonInt(const JsonMap& map, std::string_view key, int& out) {
     return readWholeNumber(map, key, out);
 }
 
-bool readJsonInt64(const JsonMap& map, const std::string& key, int64_t& out) {
+bool readJsonInt64(const JsonMap& map, std::string_view key, int64_t& out) {
     return readWholeNumber(map, key, out);
 }
 
-bool readJsonUint32(const JsonMap& map, const std::string& key, uint32_t& out) {
+bool readJsonUint32(const JsonMap& map, std::string_view key, uint32_t& out) {
     return readWholeNumber(map, key, out);
 }
 
-bool readJsonDouble(const JsonMap& map, const std::string& key, double& out) {
+bool readJsonDouble(const JsonMap& map, std::string_view key, double& out) {
     const picojson::value* value = findValue(map, key);
     if (!value || !value->is<double>()) return false;
     const double number = value->get<double>();
@@ -58,28 +66,28 @@ bool readJsonDouble(const JsonMap& map, const std::string& key, double& out) {
     return true;
 }
 
-bool readJsonString(const JsonMap& map, const std::string& key, std::string& out) {
+bool readJsonString(const JsonMap& map, std::string_view key, std::string& out) {
     const picojson::value* value = findValue(map, key);
     if (!value || !value->is<std::string>()) return false;
     out = value->get<std::string>();
     return true;
 }
 
-bool readJsonBool(const JsonMap& map, const std::string& key, bool& out) {
+bool readJsonBool(const JsonMap& map, std::string_view key, bool& out) {
     const picojson::value* value = findValue(map, key);
     if (!value || !value->is<bool>()) return false;
     out = value->get<bool>();
     return true;
 }
 
-bool readJsonObject(const JsonMap& map, const std::string& key, JsonMap& out) {
+bool readJsonObject(const JsonMap& map, std::string_view key, JsonMap& out) {
     const JsonMap* object = findJsonObject(map, key);
     if (!object) return false;
     out = *object;
     return true;
 }
 
-const JsonMap* findJsonObject(const JsonMap& map, const std::string& key) {
+const JsonMap* findJsonObject(const JsonMap& map, std::string_view key) {
     const picojson::value* value = findValue(map, key);
     if (!value || !value->is<picojson::object>()) return nullptr;
     return &value->get<picojson::object>();

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <string>
 #include <vector>
 
 #include "network/JsonRecords.h"
@@ -32,6 +33,34 @@ TEST(JsonRecordsTest, ANumberedListEndsAtItsFirstMissingIndex) {
         return false;
     });
     EXPECT_EQ(seen.size(), 1u);
+}
+
+TEST(JsonRecordsTest, TheKeyIsThePatternWithTheIndexWrittenInPlaceOfItsMark) {
+    const std::string longPrefix(58, 'k');  // with "_%d" and the index: 63 characters fit, 64 do not
+    const JsonMap map = answer(R"({"fish_12":{},"a_3_b":{},"m_-4":{},"plain":{},")" + longPrefix + R"(_1234":{},")" +
+                               longPrefix + R"(_12345":{}})");
+    struct Case {
+        const char* name;
+        std::string pattern;
+        int index;
+        std::string key;  // empty: not found
+    } const cases[] = {
+        {"two digits", "fish_%d", 12, "fish_12"},
+        {"text after the mark", "a_%d_b", 3, "a_3_b"},
+        {"negative index", "m_%d", -4, "m_-4"},
+        {"no mark", "plain", 7, "plain"},
+        {"longest key", longPrefix + "_%d", 1234, longPrefix + "_1234"},
+        {"one too long", longPrefix + "_%d", 12345, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const JsonMap* found = findNumberedJsonObject(map, c.pattern.c_str(), c.index);
+        if (c.key.empty()) {
+            EXPECT_EQ(found, nullptr);
+        } else {
+            EXPECT_EQ(found, &map.at(c.key).get<picojson::object>());
+        }
+    }
 }
 
 }  // namespace

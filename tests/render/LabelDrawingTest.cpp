@@ -110,6 +110,68 @@ TEST_F(LabelDrawingTest, TheLabelDrawsOnScreenInItsFillColourTintedByTheNode) {
     EXPECT_EQ(outside, 0);
 }
 
+TEST_F(LabelDrawingTest, TheTextIsDrawnWhenFirstReadAsTheLabelStoodAtItsLastChange) {
+    auto make = [] {
+        return LabelTTF::create("Ag", "sans-serif", 24.f, Size(80, 40), TextHAlignment::CENTER, TextVAlignment::CENTER);
+    };
+    LabelTTF* read = make();
+    ASSERT_NE(read, nullptr);
+    const std::vector<std::uint8_t> white = read->getTexture()->getPixels();  // read at once
+    ASSERT_FALSE(inkOf(read->getTexture()).empty());
+
+    // Turned red before anything read it, then given another text: the first
+    // texture, kept by someone else, still draws "Ag" in red.
+    LabelTTF* changed = make();
+    ASSERT_NE(changed, nullptr);
+    EXPECT_EQ(changed->getContentSize(), read->getContentSize());
+    changed->setFontFillColor(Color3B(255, 0, 0));
+    Texture2D* kept = changed->getTexture();
+    kept->retain();
+    changed->setString("Other text");
+    ASSERT_NE(changed->getTexture(), kept);
+    // A colour change that asks for no redraw leaves the texels as they were.
+    LabelTTF* notRedrawn = make();
+    ASSERT_NE(notRedrawn, nullptr);
+    notRedrawn->setFontFillColor(Color3B(0, 255, 0), false);
+
+    const std::vector<std::uint8_t>& red = kept->getPixels();
+    ASSERT_EQ(red.size(), white.size());
+    bool same = true;
+    for (std::size_t i = 0; i < white.size() && same; i += 4) {
+        same = red[i] == white[i + 3] && red[i + 1] == 0 && red[i + 2] == 0 && red[i + 3] == white[i + 3];
+    }
+    EXPECT_TRUE(same);
+    EXPECT_TRUE(kept->hasPremultipliedAlpha());
+    kept->release();
+    EXPECT_EQ(notRedrawn->getTexture()->getPixels(), white);
+}
+
+TEST_F(LabelDrawingTest, AnUnreadPaintRunsOnceAndOnlyTheLatest) {
+    Texture2D texture;
+    ASSERT_TRUE(texture.initWithSize(2, 1, PixelFormat::RGBA8888));
+    int first = 0, second = 0;
+    texture.paintOnFirstRead([&](std::vector<std::uint8_t>&) { ++first; });
+    texture.paintOnFirstRead([&](std::vector<std::uint8_t>& pixels) {
+        ++second;
+        pixels[0] = 7;
+    });
+    EXPECT_EQ(first + second, 0);  // nothing read yet
+    EXPECT_EQ(texture.getPixels()[0], 7);
+    EXPECT_EQ(texture.getMutablePixels()[0], 7);
+    EXPECT_EQ(first, 0);
+    EXPECT_EQ(second, 1);
+    // A new paint draws on blank texels, not over the last one's.
+    bool blank = false;
+    texture.paintOnFirstRead([&](std::vector<std::uint8_t>& pixels) { blank = pixels == std::vector<std::uint8_t>(8, 0); });
+    texture.getPixels();
+    EXPECT_TRUE(blank);
+    // Made anew, the texture forgets a paint it has not run.
+    texture.paintOnFirstRead([&](std::vector<std::uint8_t>&) { ++first; });
+    ASSERT_TRUE(texture.initWithSize(2, 1, PixelFormat::RGBA8888));
+    EXPECT_EQ(texture.getPixels()[0], 0);
+    EXPECT_EQ(first, 0);
+}
+
 TEST_F(LabelDrawingTest, AStrokeOutlinesTheGlyphsInItsColour) {
     LabelTTF* label = LabelTTF::create("I", "sans-serif", 40.f, Size(60, 60), TextHAlignment::CENTER,
                                        TextVAlignment::CENTER);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <new>
+#include <utility>
 
 #include "engine/resources/FontMetrics.h"
 #include "engine/resources/Texture2D.h"
@@ -239,26 +240,40 @@ void LabelTTF::updateLayout() {
 
 void LabelTTF::renderText() {
     if (!_texture) return;
-    const int width = _texture->getPixelsWide(), height = _texture->getPixelsHigh();
-    const float alignX = _hAlignment == TextHAlignment::LEFT ? 0.f : _hAlignment == TextHAlignment::CENTER ? 0.5f : 1.f;
-    const float alignY = _vAlignment == TextVAlignment::TOP ? 0.f : _vAlignment == TextVAlignment::CENTER ? 0.5f : 1.f;
-    std::vector<unsigned char> coverage;
-    FontMetrics::getInstance()->drawLines(_lines, _fontName, _fontSize, width, height, alignX, alignY, &coverage);
-    // The outline: the glyphs grown by the stroke size, under them.
-    std::vector<unsigned char> outline;
-    const int radius = _strokeEnabled && _strokeSize > 0.f ? static_cast<int>(std::lround(std::min(_strokeSize, 16.f))) : 0;
-    if (radius > 0) outline = grownCoverage(coverage, width, height, radius);
-    // Glyphs in the fill colour over the outline, premultiplied as pictures are.
-    std::vector<std::uint8_t>& pixels = _texture->getMutablePixels();
-    if (coverage.size() * 4 != pixels.size()) return;
-    for (std::size_t i = 0; i < coverage.size(); ++i) {
-        const unsigned a = coverage[i];
-        const unsigned o = outline.empty() ? 0 : outline[i] * (255 - a) / 255;
-        pixels[i * 4] = static_cast<std::uint8_t>((_fillColor.r * a + _strokeColor.r * o) / 255);
-        pixels[i * 4 + 1] = static_cast<std::uint8_t>((_fillColor.g * a + _strokeColor.g * o) / 255);
-        pixels[i * 4 + 2] = static_cast<std::uint8_t>((_fillColor.b * a + _strokeColor.b * o) / 255);
-        pixels[i * 4 + 3] = static_cast<std::uint8_t>(a + o);
-    }
+    // What the paint needs is copied into it: it may run after the label has
+    // changed again or is gone (the texture can outlive it).
+    struct Paint {
+        std::vector<std::string> lines;
+        std::string fontName;
+        float fontSize;
+        int width, height;
+        float alignX, alignY;
+        Color3B fill, stroke;
+        int radius;
+    };
+    Paint paint{_lines, _fontName, _fontSize, _texture->getPixelsWide(), _texture->getPixelsHigh(),
+                _hAlignment == TextHAlignment::LEFT ? 0.f : _hAlignment == TextHAlignment::CENTER ? 0.5f : 1.f,
+                _vAlignment == TextVAlignment::TOP ? 0.f : _vAlignment == TextVAlignment::CENTER ? 0.5f : 1.f,
+                _fillColor, _strokeColor,
+                // The outline: the glyphs grown by the stroke size, under them.
+                _strokeEnabled && _strokeSize > 0.f ? static_cast<int>(std::lround(std::min(_strokeSize, 16.f))) : 0};
+    _texture->paintOnFirstRead([paint = std::move(paint)](std::vector<std::uint8_t>& pixels) {
+        std::vector<unsigned char> coverage;
+        FontMetrics::getInstance()->drawLines(paint.lines, paint.fontName, paint.fontSize, paint.width, paint.height,
+                                              paint.alignX, paint.alignY, &coverage);
+        std::vector<unsigned char> outline;
+        if (paint.radius > 0) outline = grownCoverage(coverage, paint.width, paint.height, paint.radius);
+        // Glyphs in the fill colour over the outline, premultiplied as pictures are.
+        if (coverage.size() * 4 != pixels.size()) return;
+        for (std::size_t i = 0; i < coverage.size(); ++i) {
+            const unsigned a = coverage[i];
+            const unsigned o = outline.empty() ? 0 : outline[i] * (255 - a) / 255;
+            pixels[i * 4] = static_cast<std::uint8_t>((paint.fill.r * a + paint.stroke.r * o) / 255);
+            pixels[i * 4 + 1] = static_cast<std::uint8_t>((paint.fill.g * a + paint.stroke.g * o) / 255);
+            pixels[i * 4 + 2] = static_cast<std::uint8_t>((paint.fill.b * a + paint.stroke.b * o) / 255);
+            pixels[i * 4 + 3] = static_cast<std::uint8_t>(a + o);
+        }
+    });
     _texture->setPremultipliedAlpha(true);
 }
 

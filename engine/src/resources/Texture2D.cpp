@@ -1,5 +1,7 @@
 #include "engine/resources/Texture2D.h"
 
+#include <utility>
+
 #include "engine/resources/Image.h"
 
 namespace engine {
@@ -93,7 +95,7 @@ bool Texture2D::initWithImage(const Image& image, PixelFormat format) {
     _hasAlpha = image.hasAlpha();
     _premultipliedAlpha = true;
     const std::vector<unsigned char>& source = image.getData();
-    if (source.size() != _pixels.size()) return false;
+    if (source.size() != getPixels().size()) return false;
     for (std::size_t i = 0; i < source.size(); i += 4) {
         const std::uint8_t a = source[i + 3];
         const std::uint8_t straight[4] = {premultiply(source[i], a), premultiply(source[i + 1], a),
@@ -110,8 +112,25 @@ bool Texture2D::initWithSize(int pixelsWide, int pixelsHigh, PixelFormat format)
     _pixelFormat = format;
     _hasAlpha = true;
     _premultipliedAlpha = false;
-    _pixels.assign(static_cast<std::size_t>(pixelsWide) * static_cast<std::size_t>(pixelsHigh) * 4, 0);
+    _paint = nullptr;
+    std::vector<std::uint8_t>().swap(_pixels);
+    _blank = true;
     return true;
+}
+
+void Texture2D::paintOnFirstRead(std::function<void(std::vector<std::uint8_t>& pixels)> paint) {
+    _paint = std::move(paint);
+    std::vector<std::uint8_t>().swap(_pixels);
+    _blank = true;
+}
+
+void Texture2D::realise() const {
+    _blank = false;
+    _pixels.assign(static_cast<std::size_t>(_pixelsWide) * static_cast<std::size_t>(_pixelsHigh) * 4, 0);
+    // Taken out first: the paint runs once even if it reads the texels itself.
+    auto paint = std::move(_paint);
+    _paint = nullptr;
+    if (paint) paint(_pixels);
 }
 
 std::size_t Texture2D::getMemoryBytes() const {

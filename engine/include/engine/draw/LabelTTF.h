@@ -67,7 +67,8 @@ private:
     LabelTTF() = default;
     // Sets the lines, the size and the texture of the text.
     void updateLayout();
-    // Draws the lines into the texture with the alignments and the fill colour.
+    // Has the lines drawn into the texture, with the alignments and the colours
+    // as they are now, when its texels are first read.
     void renderText();
     std::vector<std::string> wrap(const std::string& paragraph, float width) const;
 

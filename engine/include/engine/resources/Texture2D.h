@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -56,9 +57,21 @@ public:
 
     // RGBA, 4 bytes a texel, row 0 first: the picture's top row, or a render
     // texture's bottom row (the order the GPU keeps them in).
-    const std::vector<std::uint8_t>& getPixels() const { return _pixels; }
+    // A texture made by size keeps no texels until they are first read.
+    const std::vector<std::uint8_t>& getPixels() const {
+        if (_blank) realise();
+        return _pixels;
+    }
     // For the render texture that draws into this texture.
-    std::vector<std::uint8_t>& getMutablePixels() { return _pixels; }
+    std::vector<std::uint8_t>& getMutablePixels() {
+        if (_blank) realise();
+        return _pixels;
+    }
+    // Texels drawn only when first read: rendered text is mostly made long
+    // before it is drawn, and much of it never is. `paint` gets blank texels
+    // to draw into and must own everything it uses; a later call replaces a
+    // paint not run yet. Reading the texels runs it once.
+    void paintOnFirstRead(std::function<void(std::vector<std::uint8_t>& pixels)> paint);
     // Pictures are; a texture drawn into holds whatever was blended into it.
     bool hasPremultipliedAlpha() const { return _premultipliedAlpha; }
     void setPremultipliedAlpha(bool premultiplied) { _premultipliedAlpha = premultiplied; }
@@ -69,7 +82,12 @@ private:
     PixelFormat _pixelFormat = PixelFormat::RGBA8888;
     bool _hasAlpha = false;
     bool _premultipliedAlpha = false;
-    std::vector<std::uint8_t> _pixels;
+    // Makes the blank texels and runs the paint waiting for them.
+    void realise() const;
+
+    mutable std::vector<std::uint8_t> _pixels;
+    mutable std::function<void(std::vector<std::uint8_t>&)> _paint;
+    mutable bool _blank = false;  // the texels are all zero and not made yet
 };
 
 // One RGBA texel (straight 8-bit channels) as the layout stores it, widened
