@@ -10,17 +10,13 @@
 #include "model/GameCore.h"
 #include "model/WaterBox.h"
 #include "model/WaterBoxManager.h"
+#include "scene/WaterLayer.h"
 #include "scene/WindowModeDelegate.h"
 
 namespace {
 
 constexpr Item::ITEM_TYPE kSnowOverlay = 208;
 constexpr Item::ITEM_TYPE kCurtainOverlay = 246;
-
-WaterBox* shownWaterBox() {
-    WaterBoxManager* manager = GameCore::sharedGameCore()->getWaterBoxManager();
-    return manager ? manager->getCurrentWaterBox() : nullptr;
-}
 
 float depthOf(engine::Node* node) { return node ? node->getVertexZ() : 0.f; }
 
@@ -99,7 +95,7 @@ bool WindowMode::isOverlayItem(Item* item) {
 }
 
 Fish* WindowMode::topmostFish(const engine::Vec2& point, bool preferFocus) const {
-    WaterBox* waterBox = shownWaterBox();
+    WaterBox* waterBox = WaterLayer::currentWaterBox();
     if (!waterBox) return nullptr;
     Fish* kept = nullptr;
     for (engine::Ref* ref : *waterBox->getFishes()) {
@@ -112,7 +108,7 @@ Fish* WindowMode::topmostFish(const engine::Vec2& point, bool preferFocus) const
 }
 
 Item* WindowMode::topmostItem(const engine::Vec2& point, bool preferFocus) const {
-    WaterBox* waterBox = shownWaterBox();
+    WaterBox* waterBox = WaterLayer::currentWaterBox();
     if (!waterBox) return nullptr;
     Item* kept = nullptr;
     for (engine::Ref* ref : *waterBox->getItems()) {
@@ -278,7 +274,7 @@ void WindowMode::_finishedFishEditModeFocusTimer() {
     _setMode(MODE_FISH_EDIT);
     _successTouchFocus = true;
     if (_delegate) _delegate->delegateChangedWindowModeToFishEditMode();
-    WaterBox* waterBox = shownWaterBox();
+    WaterBox* waterBox = WaterLayer::currentWaterBox();
     stopAllFish(waterBox, false);
     setItemsVisible(waterBox, false);
     _focusFish->focus();
@@ -293,7 +289,7 @@ void WindowMode::_finishedItemEditModeFocusTimer() {
     _setMode(MODE_ITEM_EDIT);
     _successTouchFocus = true;
     if (_delegate) _delegate->delegateChangedWindowModeToItemEditMode();
-    stopAllFish(shownWaterBox(), true);
+    stopAllFish(WaterLayer::currentWaterBox(), true);
     _focusItem->focus();
     _focusItem->pauseAnimation();
     _focusItem->memory();
@@ -314,7 +310,7 @@ void WindowMode::nullFocusFish() {
     _successTouchFocus = false;
     _focusFish = nullptr;
     if (_delegate) _delegate->delegateChangedWindowModeToFishEditMode();
-    setItemsVisible(shownWaterBox(), false);
+    setItemsVisible(WaterLayer::currentWaterBox(), false);
     Sound::fishDetail();
 }
 
@@ -323,7 +319,7 @@ void WindowMode::nullFocusItemSwitchWaterBox() {
     _focusItem = nullptr;
     _pendingItemPress = false;
     if (_delegate) _delegate->delegateChangedWindowModeToItemEditMode();
-    stopAllFish(shownWaterBox(), true);
+    stopAllFish(WaterLayer::currentWaterBox(), true);
     Sound::fishDetail();
 }
 
@@ -346,7 +342,7 @@ void WindowMode::_unfocusItem() {
 }
 
 void WindowMode::exitFishEditMode() {
-    setItemsVisible(shownWaterBox(), true);
+    setItemsVisible(WaterLayer::currentWaterBox(), true);
     _unfocusFish();
     _focusItem = nullptr;
     _setMode(MODE_NORMAL);
@@ -354,7 +350,7 @@ void WindowMode::exitFishEditMode() {
 }
 
 void WindowMode::exitItemEditMode() {
-    setFishVisible(shownWaterBox(), true);
+    setFishVisible(WaterLayer::currentWaterBox(), true);
     _unfocusItem();
     _focusFish = nullptr;
     _setMode(MODE_NORMAL);

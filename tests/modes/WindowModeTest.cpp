@@ -57,7 +57,9 @@ TEST_F(WindowModeTest, TapAgainstLongPressOnAFishAndOnAnItem) {
         if (c.mode == WindowMode::MODE_FISH_DETAIL || c.mode == WindowMode::MODE_FISH_EDIT) {
             EXPECT_EQ(mode->getFocusFish(), fish);
         }
-        if (c.mode == WindowMode::MODE_ITEM_EDIT) EXPECT_EQ(mode->getFocusItem(), tbox);
+        if (c.mode == WindowMode::MODE_ITEM_EDIT) {
+            EXPECT_EQ(mode->getFocusItem(), tbox);
+        }
         // Only the short press on the box plays its opening.
         EXPECT_EQ(tbox->getSprite()->getActionByTag(kTboxOpenCloseTag) != nullptr, !c.onFish && c.held < 0.8f);
         if (c.mode == WindowMode::MODE_FISH_EDIT) {
