@@ -6,7 +6,9 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <vector>
 
+#include "Util/MenuButton.h"
 #include "Util/OnePointHelpLayer.h"
 #include "engine/Array.h"
 #include "engine/draw/Sprite.h"
@@ -33,6 +35,10 @@ protected:
     void SetUp() override {
         HomeTest::SetUp();
         if (IsSkipped() || HasFatalFailure()) return;
+        // The app's language folder and particles too: the buttons' sheet holds texts.
+        engine::FileUtils::getInstance()->setSearchPaths({"images", "images/en/hd", "images/common",
+                                                          "images/common/hd", "images/common/hd/fish",
+                                                          "images/common/hd/item", "particles"});
         SelfGameScene::loadSpriteFrameCache();
         GameCore::sharedGameCore()->initSetUp(testsupport::answer(modesFixture("aquarium.json")));
         home = startHome();
@@ -81,6 +87,22 @@ protected:
     static void setTutorialFinished(bool finished) {
         Player* player = GameCore::sharedGameCore()->getPlayer();
         player->setEventBit(finished ? (player->getEventBit() | 1) : (player->getEventBit() & ~1));
+    }
+
+    // Taps the food and cleaning end button where it is drawn.
+    void tapEnd() {
+        MenuButton* end = water->getEndButton();
+        ASSERT_TRUE(end->isVisible());
+        touches()->tap(end->getPositionX(), end->getPositionY());
+        frames(1);
+    }
+    // The requests the local server received for that page.
+    std::vector<test_support::ReceivedRequest> requestsFor(const std::string& page) {
+        std::vector<test_support::ReceivedRequest> found;
+        for (const auto& request : httpsServer->requests()) {
+            if (request.field("page") == page) found.push_back(request);
+        }
+        return found;
     }
 
     SelfGameScene* home = nullptr;
