@@ -105,6 +105,19 @@ protected:
         return found;
     }
 
+    // The one close command of `page` the server received, with the keys every such command carries.
+    test_support::ReceivedRequest onlyCloseCommand(const std::string& page, int startExp) {
+        EXPECT_EQ(httpsServer->waitForRequests(1), 1u);
+        const auto sent = requestsFor(page);
+        EXPECT_EQ(sent.size(), 1u);
+        if (sent.empty()) return {};
+        EXPECT_EQ(sent[0].field("start_exp"), std::to_string(startExp));
+        EXPECT_EQ(sent[0].field("total_experience"),
+                  std::to_string(GameCore::sharedGameCore()->getPlayer()->getTotalExperience()));
+        EXPECT_EQ(sent[0].field("c_w_b_i"), std::to_string(currentWaterBox()->getWaterBoxId()));
+        return sent[0];
+    }
+
     SelfGameScene* home = nullptr;
     WindowMode* mode = nullptr;
     WaterLayer* water = nullptr;

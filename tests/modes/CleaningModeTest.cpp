@@ -134,16 +134,12 @@ TEST_F(CleaningModeTest, TheCloseCommandAtHomeReachesTheServer) {
     wipe(300.f, 40.f);
     tapEnd();
     EXPECT_TRUE(mode->isNormalMode());
-    ASSERT_EQ(httpsServer->waitForRequests(1), 1u);
-    const auto sent = closeRequests();
-    ASSERT_EQ(sent.size(), 1u);
-    EXPECT_EQ(sent[0].field("start_exp"), std::to_string(startExp));
-    EXPECT_EQ(sent[0].field("total_experience"), std::to_string(totalExp()));
-    EXPECT_EQ(sent[0].field("c_w_b_i"), "1");
-    EXPECT_EQ(sent[0].field("m_c"), "5");
-    EXPECT_EQ(sent[0].field("d_e_g_c"), "1");
-    EXPECT_EQ(sent[0].field("d_d_g_c"), "1");
-    EXPECT_EQ(sent[0].field("friend_member_id"), "");
+    const test_support::ReceivedRequest sent = onlyCloseCommand("close_clean_mode", startExp);
+    EXPECT_EQ(sent.field("c_w_b_i"), "1");
+    EXPECT_EQ(sent.field("m_c"), "5");
+    EXPECT_EQ(sent.field("d_e_g_c"), "1");
+    EXPECT_EQ(sent.field("d_d_g_c"), "1");
+    EXPECT_EQ(sent.field("friend_member_id"), "");
 }
 
 // Tests that picking only a diamond still counts as cleaning, and that nothing wiped sends nothing.

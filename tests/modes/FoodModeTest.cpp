@@ -142,18 +142,14 @@ TEST_F(FoodModeTest, TheCloseCommandReachesTheServer) {
     EXPECT_TRUE(mode->isNormalMode());
     EXPECT_FALSE(water->getEndButton()->isVisible());
     EXPECT_EQ(pellets(), 0u);
-    ASSERT_EQ(httpsServer->waitForRequests(1), 1u);
-    const auto sent = closeRequests();
-    ASSERT_EQ(sent.size(), 1u);
-    EXPECT_EQ(sent[0].field("start_exp"), std::to_string(startExp));
-    EXPECT_EQ(sent[0].field("total_experience"), std::to_string(totalExp()));
-    EXPECT_EQ(sent[0].field("c_w_b_i"), "1");
+    const test_support::ReceivedRequest sent = onlyCloseCommand("close_food_mode", startExp);
+    EXPECT_EQ(sent.field("c_w_b_i"), "1");
     for (engine::Ref* ref : *currentWaterBox()->getFishes()) {
         Fish* each = static_cast<Fish*>(ref);
         const std::string key = "fish_" + std::to_string(each->getId()) + "_hungry_percent";
-        EXPECT_EQ(sent[0].field(key), std::to_string(each->getHungryPercent())) << key;
+        EXPECT_EQ(sent.field(key), std::to_string(each->getHungryPercent())) << key;
     }
-    EXPECT_EQ(sent[0].field("friend_member_id"), "");
+    EXPECT_EQ(sent.field("friend_member_id"), "");
 }
 
 // Tests that nothing is sent when no pellet earned, nor during the tutorial.
