@@ -17,12 +17,12 @@
 #include "BusiestAquarium.h"
 #include "engine/Array.h"
 #include "engine/Director.h"
-#include "engine/Log.h"
 #include "engine/Random.h"
 #include "engine/Scene.h"
 #include "engine/draw/SpriteBatchNode.h"
 #include "engine/input/TouchDispatcher.h"
 #include "engine/resources/FileUtils.h"
+#include "engine/resources/SoundEngine.h"
 #include "fish/Fish.h"
 #include "item/BaseLight.h"
 #include "model/DropItemHolder.h"
@@ -65,15 +65,19 @@ Run measure(Step beforeFrame) {
         director->mainLoop(kFrameSeconds);
     }
     Run run{};
+    engine::SoundEngine::getInstance()->clearRecordedRequests();
     run.liveAtStart = bench::liveAllocations.load();
     std::vector<double> frameMs;
     frameMs.reserve(kFrames);
     for (int frame = 0; frame < kFrames; ++frame) {
+        // The sound player keeps what it was asked to play, for tests; that is no growth of the game's.
+        engine::SoundEngine::getInstance()->clearRecordedRequests();
         const auto start = std::chrono::steady_clock::now();
         beforeFrame(frame);
         director->mainLoop(kFrameSeconds);
         frameMs.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
     }
+    engine::SoundEngine::getInstance()->clearRecordedRequests();
     run.liveAtEnd = bench::liveAllocations.load();
     run.median = median(frameMs);
     run.worst = *std::max_element(frameMs.begin(), frameMs.end());
@@ -90,12 +94,13 @@ void print(const char* name, const Run& run) {
 }  // namespace
 
 int main() {
-    engine::LogCapture quiet;  // the host bridge has no host here and says so on every call
     engine::Director* director = bench::setUpHdStage("home frame", 960.f, 640.f);
     engine::FileUtils::getInstance()->setSearchPaths({"images", "images/en/hd", "images/common", "images/common/hd",
                                                       "images/common/hd/fish", "images/common/hd/item",
                                                       "particles"});
     engine::Random::seed(1);
+    // The host bridge has no host here and says so on every call, every frame.
+    if (!std::freopen("/dev/null", "w", stderr)) return 1;
     SelfGameScene::loadSpriteFrameCache();
 
     JsonMap answer = bench::busiestAnswer();
@@ -117,8 +122,9 @@ int main() {
     director->runWithScene(scene);
     director->mainLoop(kFrameSeconds);
     auto* home = static_cast<SelfGameScene*>(scene->getChildren()->objectAtIndex(0));
-    // Hungry fish, so that food mode has eaters and chasers.
-    for (engine::Ref* fish : *shown->getFishes()) static_cast<Fish*>(fish)->setHungryPercent(0);
+    // Hungry fish (not starving ones, which rest), so that food mode has eaters and chasers.
+    for (engine::Ref* fish : *shown->getFishes()) static_cast<Fish*>(fish)->setHungryPercent(20);
+    const Run plain = measure([](int) {});
     unsigned lights = 0;
     for (engine::Ref* item : *shown->getItems()) lights += dynamic_cast<BaseLight*>(item) != nullptr;
     std::printf("home aquarium: %d fish, %d items (%u lights, darkness %.1f), %d moss spots, %u drops\n",
@@ -126,7 +132,6 @@ int main() {
                 home->getWaterLayer()->getDarknessOpacity(), shown->countMoss(),
                 shown->getDropItemHolder()->getItems()->count());
 
-    const Run plain = measure([](int) {});
     print("normal", plain);
 
     home->delegate_clickedFoodButton();

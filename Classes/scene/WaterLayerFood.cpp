@@ -84,6 +84,19 @@ void WaterLayer::stepFoodMode(float) {
     if (!waterBox) return;
     engine::Array* fishes = waterBox->getFishes();
     PlayerLevel* level = GameCore::sharedGameCore()->getPlayer()->getPlayerLevel();
+    // Every pellet meets every fish: the fish's boxes are taken once a step (nothing moves within it).
+    struct Eater {
+        Fish* fish;
+        engine::Rect box;
+        bool hungry;
+    };
+    std::vector<Eater> eaters;
+    eaters.reserve(fishes->count());
+    for (engine::Ref* ref : *fishes) {
+        Fish* fish = static_cast<Fish*>(ref);
+        if (!fish->getSprite()) continue;
+        eaters.push_back(Eater{fish, fish->getSprite()->boundingBox(), fish->getHungryPercent() != kFullHunger});
+    }
     std::vector<FoodSprite*> gone;
     for (engine::Ref* ref : *_foods) {
         FoodSprite* food = static_cast<FoodSprite*>(ref);
@@ -91,30 +104,29 @@ void WaterLayer::stepFoodMode(float) {
             gone.push_back(food);
             continue;
         }
-        Fish* eater = nullptr;
-        for (engine::Ref* fishRef : *fishes) {
-            Fish* fish = static_cast<Fish*>(fishRef);
-            if (fish->getHungryPercent() != kFullHunger && fish->getSprite() &&
-                fish->getSprite()->boundingBox().containsPoint(food->getPosition())) {
-                eater = fish;
+        const engine::Vec2 at = food->getPosition();
+        Eater* eater = nullptr;
+        for (Eater& each : eaters) {
+            if (each.hungry && each.box.containsPoint(at)) {
+                eater = &each;
                 break;
             }
         }
         if (eater) {
             gone.push_back(food);
-            if (eater->eat()) {
+            if (eater->fish->eat()) {
                 if (level) level->plusExperience(1, PlayerLevel::EXP_TYPE_FOOD);
-                showGetExperience(1, food->getPosition());
+                showGetExperience(1, at);
                 _foodGainedExp = true;
             }
+            eater->hungry = eater->fish->getHungryPercent() != kFullHunger;
             continue;
         }
         const int drift = randomBelow(5);
-        engine::Vec2 at = food->getPosition();
-        at.y -= WindowUtility::resizeY(0.2f);
-        if (drift == 4) at.x += WindowUtility::resizeX(0.2f);
-        if (drift == 3) at.x -= WindowUtility::resizeX(0.2f);
-        food->setPosition(at);
+        engine::Vec2 next(at.x, at.y - WindowUtility::resizeY(0.2f));
+        if (drift == 4) next.x += WindowUtility::resizeX(0.2f);
+        if (drift == 3) next.x -= WindowUtility::resizeX(0.2f);
+        food->setPosition(next);
     }
     for (FoodSprite* food : gone) {
         food->removeFromParentAndCleanup(true);
@@ -122,10 +134,10 @@ void WaterLayer::stepFoodMode(float) {
     }
 
     const float sandTop = GameCore::sharedGameCore()->getSandRect().size.height;
-    for (engine::Ref* fishRef : *fishes) {
-        Fish* fish = static_cast<Fish*>(fishRef);
+    for (const Eater& each : eaters) {
+        Fish* fish = each.fish;
         fish->stepHungryClippingNodePosition();
-        if (!fish->getSprite() || keepsItsWay(fish)) continue;
+        if (keepsItsWay(fish)) continue;
         const engine::Rect sensor = fish->getFoodSensorArea();
         for (engine::Ref* ref : *_foods) {
             const engine::Vec2 at = static_cast<FoodSprite*>(ref)->getPosition();
