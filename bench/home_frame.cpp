@@ -5,7 +5,7 @@
 // frame: the scene's update (schools, pairs, the darkness), the food step,
 // every swim leg, timer and action, and the drawing pass. Prints the median
 // and worst frame against the 16.7 ms budget, and the objects alive on the
-// heap at the start and the end of each run, which must not grow.
+// heap over the first and the last tenth of each run, which must not grow.
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -48,12 +48,22 @@ double median(std::vector<double> values) {
     return values[values.size() / 2];
 }
 
+// Live objects rise and fall with the swim legs and pellets in flight, so the
+// run is flat when the mean of its last tenth is no higher than that of its
+// first tenth, give or take 1%.
 struct Run {
     double median;
     double worst;
-    long long liveAtStart;
-    long long liveAtEnd;
+    double liveFirstTenth;
+    double liveLastTenth;
+    bool grew() const { return liveLastTenth > liveFirstTenth * 1.01; }
 };
+
+double mean(const std::vector<long long>& values, std::size_t from, std::size_t to) {
+    double sum = 0;
+    for (std::size_t i = from; i < to; ++i) sum += static_cast<double>(values[i]);
+    return sum / static_cast<double>(to - from);
+}
 
 // `beforeFrame(i)` runs ahead of frame i, inside the timing.
 template <typename Step>
@@ -65,10 +75,10 @@ Run measure(Step beforeFrame) {
         director->mainLoop(kFrameSeconds);
     }
     Run run{};
-    engine::SoundEngine::getInstance()->clearRecordedRequests();
-    run.liveAtStart = bench::liveAllocations.load();
     std::vector<double> frameMs;
     frameMs.reserve(kFrames);
+    std::vector<long long> live;
+    live.reserve(kFrames);
     for (int frame = 0; frame < kFrames; ++frame) {
         // The sound player keeps what it was asked to play, for tests; that is no growth of the game's.
         engine::SoundEngine::getInstance()->clearRecordedRequests();
@@ -76,9 +86,11 @@ Run measure(Step beforeFrame) {
         beforeFrame(frame);
         director->mainLoop(kFrameSeconds);
         frameMs.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+        engine::SoundEngine::getInstance()->clearRecordedRequests();
+        live.push_back(bench::liveAllocations.load());
     }
-    engine::SoundEngine::getInstance()->clearRecordedRequests();
-    run.liveAtEnd = bench::liveAllocations.load();
+    run.liveFirstTenth = mean(live, 0, live.size() / 10);
+    run.liveLastTenth = mean(live, live.size() - live.size() / 10, live.size());
     run.median = median(frameMs);
     run.worst = *std::max_element(frameMs.begin(), frameMs.end());
     return run;
@@ -86,9 +98,10 @@ Run measure(Step beforeFrame) {
 
 void print(const char* name, const Run& run) {
     std::printf("%-10s %d frames: median %.4f ms (%.2f%% of the %.1f ms budget), worst %.4f ms (%.2f%%); "
-                "live heap objects %lld -> %lld (%+lld)\n",
+                "live heap objects %.0f in the first tenth, %.0f in the last (%+.2f%%)%s\n",
                 name, kFrames, run.median, 100.0 * run.median / kBudgetMs, kBudgetMs, run.worst,
-                100.0 * run.worst / kBudgetMs, run.liveAtStart, run.liveAtEnd, run.liveAtEnd - run.liveAtStart);
+                100.0 * run.worst / kBudgetMs, run.liveFirstTenth, run.liveLastTenth,
+                100.0 * (run.liveLastTenth - run.liveFirstTenth) / run.liveFirstTenth, run.grew() ? " GREW" : "");
 }
 
 }  // namespace
@@ -150,7 +163,7 @@ int main() {
     std::printf("food mode: %d thrown, at most %u pellets at once; fed to %d%% hunger at the end (fish 0)\n",
                 water->getThrownFood(), mostPellets,
                 static_cast<Fish*>(shown->getFishes()->objectAtIndex(0))->getHungryPercent());
-    const bool grew = plain.liveAtEnd > plain.liveAtStart || food.liveAtEnd > food.liveAtStart;
+    const bool grew = plain.grew() || food.grew();
     director->resetForTests();
     GameCore::releaseGameCore();
     return grew ? 1 : 0;
