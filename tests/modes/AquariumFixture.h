@@ -15,6 +15,7 @@
 #include "fish/Fish.h"
 #include "home/HomeFixture.h"
 #include "item/Item.h"
+#include "item/SystemRandom.h"
 #include "model/FormationManager.h"
 #include "model/Player.h"
 #include "scene/WaterLayer.h"
@@ -40,12 +41,19 @@ protected:
                                                           "images/common/hd", "images/common/hd/fish",
                                                           "images/common/hd/item", "particles"});
         SelfGameScene::loadSpriteFrameCache();
+        // Every test lays the dirt and drops out alike.
+        SystemRandom::seed(7);
         GameCore::sharedGameCore()->initSetUp(testsupport::answer(modesFixture("aquarium.json")));
         home = startHome();
         ASSERT_NE(home, nullptr);
         while (home->getOnePointHelpLayer() && home->getOnePointHelpLayer()->isShowing()) touches()->tap(1.f, 1.f);
         mode = home->getWindowMode();
         water = home->getWaterLayer();
+    }
+
+    void TearDown() override {
+        SystemRandom::reset();
+        HomeTest::TearDown();
     }
 
     static Fish* fishOfType(int type) {

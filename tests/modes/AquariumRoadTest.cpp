@@ -72,15 +72,16 @@ TEST_F(AquariumRoadTest, FeedTheFishAndCleanTheTank) {
     home->delegate_clickedCleaningButton();
     ASSERT_TRUE(mode->isCleaningMode());
     // A finger drawn over every dirt and drop where it lies.
-    std::vector<engine::Vec2> places;
-    for (engine::Ref* ref : *box->getMosses()) places.push_back(static_cast<MossSprite*>(ref)->getPosition());
-    // (a drop may lie under the end button, which takes the finger first: those are moved aside)
+    // (dirt or a drop may lie under the end button, which takes the finger first: those are moved aside)
     const engine::Rect end = water->getFoodAndCleanModeEndButtonRect();
-    for (engine::Ref* ref : *box->getDropItemHolder()->getItems()) {
-        engine::Sprite* drop = static_cast<engine::Sprite*>(ref);
-        if (drop->boundingBox().intersectsRect(end)) drop->setPositionX(300.f);
-        places.push_back(drop->getPosition());
-    }
+    std::vector<engine::Vec2> places;
+    auto reach = [&](engine::Ref* ref) {
+        engine::Sprite* sprite = static_cast<engine::Sprite*>(ref);
+        if (sprite->boundingBox().intersectsRect(end)) sprite->setPositionX(300.f);
+        places.push_back(sprite->getPosition());
+    };
+    for (engine::Ref* ref : *box->getMosses()) reach(ref);
+    for (engine::Ref* ref : *box->getDropItemHolder()->getItems()) reach(ref);
     for (const engine::Vec2& at : places) {
         touches()->injectTouchBegan(1, at.x + 1.f, at.y);
         touches()->injectTouchMoved(1, at.x, at.y);

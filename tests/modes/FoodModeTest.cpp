@@ -172,5 +172,16 @@ TEST_F(FoodModeTest, NothingIsSentWithoutExperienceOrInTheTutorial) {
     EXPECT_TRUE(closeRequests().empty());
 }
 
+// Tests that the back key ends food mode while the end button shows, and is not taken once it is hidden.
+TEST_F(FoodModeTest, TheBackKeyEndsTheMode) {
+    water->memoryThrowFoodPoint(engine::Vec2(300.f, 400.f));
+    water->throwFood();
+    EXPECT_TRUE(water->keyBackClickedForLayer());
+    EXPECT_TRUE(mode->isNormalMode());
+    EXPECT_EQ(pellets(), 0u);
+    EXPECT_EQ(water->getThrowPoint(), engine::Vec2());
+    EXPECT_FALSE(water->keyBackClickedForLayer());
+}
+
 }  // namespace
 }  // namespace modestest
