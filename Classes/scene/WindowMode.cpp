@@ -135,38 +135,48 @@ void WindowMode::_cancelPress() {
     unschedule(schedule_sel(WindowMode::_schedule_finishedEditModeFocusTimer));
 }
 
+namespace {
+
+// The edit modes' finger takes the object it touched; a new one becomes the focus.
+template <typename Object>
+void takeFocus(Object*& focus, Object* touched, const engine::Vec2& point) {
+    if (touched != focus) {
+        focus->unFocus();
+        focus->resumeAnimation();
+        focus = touched;
+        touched->focus();
+        touched->pauseAnimation();
+        Sound::fishDetail();
+    }
+    touched->setEditModeAdjustPosition(touched->getSprite()->getPosition() - point);
+    touched->memory();
+}
+
+// The focus object let go: still, undragged, no longer the focus.
+template <typename Object>
+void releaseFocus(Object*& focus) {
+    if (focus) {
+        focus->unFocus();
+        focus->resumeAnimation();
+        focus->setEditModeAdjustPosition(engine::Vec2());
+    }
+    focus = nullptr;
+}
+
+}  // namespace
+
 void WindowMode::_containsBeganEdit(const engine::Vec2& point, bool items) {
     if (items) {
         Item* item = topmostItem(point, true);
         if (!item || item->getIngRollback()) return;
         _successTouchFocus = true;
-        if (!_focusItem) return;
-        if (item != _focusItem) {
-            _focusItem->unFocus();
-            _focusItem->resumeAnimation();
-            _focusItem = item;
-            item->focus();
-            item->pauseAnimation();
-            Sound::fishDetail();
-        }
-        item->setEditModeAdjustPosition(item->getSprite()->getPosition() - point);
-        item->memory();
+        if (_focusItem) takeFocus(_focusItem, item, point);
         return;
     }
     Fish* fish = topmostFish(point, true);
     if (!fish) return;
     _successTouchFocus = true;
-    if (!_focusFish) return;
-    if (fish != _focusFish) {
-        _focusFish->unFocus();
-        _focusFish->resumeAnimation();
-        _focusFish = fish;
-        fish->focus();
-        fish->pauseAnimation();
-        Sound::fishDetail();
-    }
-    fish->setEditModeAdjustPosition(fish->getSprite()->getPosition() - point);
-    fish->memory();
+    if (_focusFish) takeFocus(_focusFish, fish, point);
 }
 
 void WindowMode::containsBegan(const engine::Vec2& point) {
@@ -323,23 +333,9 @@ void WindowMode::nullFocusItemSwitchWaterBox() {
     Sound::fishDetail();
 }
 
-void WindowMode::_unfocusFish() {
-    if (_focusFish) {
-        _focusFish->unFocus();
-        _focusFish->resumeAnimation();
-        _focusFish->setEditModeAdjustPosition(engine::Vec2());
-    }
-    _focusFish = nullptr;
-}
+void WindowMode::_unfocusFish() { releaseFocus(_focusFish); }
 
-void WindowMode::_unfocusItem() {
-    if (_focusItem) {
-        _focusItem->unFocus();
-        _focusItem->resumeAnimation();
-        _focusItem->setEditModeAdjustPosition(engine::Vec2());
-    }
-    _focusItem = nullptr;
-}
+void WindowMode::_unfocusItem() { releaseFocus(_focusItem); }
 
 void WindowMode::exitFishEditMode() {
     setItemsVisible(WaterLayer::currentWaterBox(), true);
