@@ -22,7 +22,8 @@ or picture of a text carries its words instead, in English and in Japanese:
 a sheet or picture holding any text is written once per language, under
 images/en/<art> and images/ja/<art>; the others under images/common/<art>.
 Frames whose name ends in "_line" are gauge overlays and keep only their
-border, so the bar under them shows. Sheets in RGBA4444 use colours with four
+border, so the bar under them shows; so do frames marked "outline" (light
+laid over the whole water, which would hide everything under it). Sheets in RGBA4444 use colours with four
 bits a channel, so the texture the engine makes shows them unchanged.
 
 Text is drawn with the VL PGothic font (Debian package fonts-vlgothic, which
@@ -134,7 +135,7 @@ def load(path):
         sheet["frames"] = sheet.get("frames", []) + species_frames(sheet.pop("species_frames", []), where)
         seen = set()
         for frame in sheet["frames"]:
-            check_keys(frame, ("name", "size", "text"), where)
+            check_keys(frame, ("name", "size", "text", "outline"), where)
             check_picture_name(frame.get("name"), where)
             if frame["name"] in seen:
                 fail("%s: frame %s twice" % (where, frame["name"]))
@@ -405,7 +406,7 @@ def draw_sheet(sheet, divisor, language, font):
     for frame, x, y, w, h in placed:
         rgb = colour_for(frame["name"], taken)
         draw_frame(picture, font, x, y, w, h, rgb, words_of(frame, language),
-                   frame["name"].endswith("_line.png"), own_borders)
+                   frame["name"].endswith("_line.png") or frame.get("outline", False), own_borders)
     plist = sheet_plist(sheet["name"] + ".png", width, height,
                         [(f["name"], x, y, w, h, None) for f, x, y, w, h in placed])
     return picture.png(), plist

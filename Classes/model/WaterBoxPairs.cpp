@@ -13,6 +13,7 @@
 #include "model/PairBox.h"
 #include "model/Player.h"
 #include "model/WaterBox.h"
+#include "scene/WaterLayer.h"
 
 namespace {
 
@@ -142,9 +143,9 @@ void WaterBox::_releasePairsOf(Fish* fish) {
     }
 }
 
-void WaterBox::delegate_showHeartParticle(engine::ParticleSystem* /*particle*/) {
-    // The aquarium layer shows the heart once it exists; until then the pair
-    // keeps it unseen.
+void WaterBox::delegate_showHeartParticle(engine::ParticleSystem* particle) {
+    // Without an aquarium layer the pair keeps its heart unseen.
+    if (_waterLayer) _waterLayer->showHeartParticle(particle);
 }
 
 void WaterBox::delegate_bornSuccess(PairBox* pair, const JsonMap& response) {

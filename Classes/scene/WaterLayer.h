@@ -1,10 +1,27 @@
 #pragma once
 
 #include "Util/DelegateLayer.h"
+#include "Util/MenuButtonDelegate.h"
 #include "engine/Geometry.h"
+#include "fish/Fish.h"
+#include "item/Item.h"
+#include "network/JsonMap.h"
 
-class Fish;
-class Item;
+namespace engine {
+class Array;
+class Node;
+class ParticleBatchNode;
+class ParticleSystem;
+class RenderTexture;
+class Sprite;
+class SpriteBatchNode;
+}  // namespace engine
+
+class BaseLight;
+class BGLightSprite;
+class FishBatchManager;
+class ItemBatchManager;
+class MenuButton;
 class WaterBox;
 
 // What the aquarium layer reports to its scene; each operation does nothing
@@ -21,43 +38,129 @@ public:
     virtual void delegate_showBoxHelp() {}
 };
 
-// The aquarium layer of both game scenes. So far a stand-in: it shows the
-// fish, items, dirt and drops of the shown aquarium (the fish swimming from
-// random places) and counts the food it was asked to throw and the depth
-// shuffles; the food, cleaning, light and edit mechanics come later.
-class WaterLayer : public DelegateLayer<WaterLayerDelegate> {
+// The aquarium layer of both game scenes: the sand, the shimmer, every fish
+// and item of the shown aquarium in batch nodes by species and type, the
+// darkness with its light beams cut out, the food of food mode, the dirt and
+// drops of cleaning mode, the hearts of breeding pairs and the floating
+// experience marks. Depth is the sprites' vertex z; larger is nearer.
+class WaterLayer : public DelegateLayer<WaterLayerDelegate>, public MenuButtonDelegate {
 public:
-    static WaterLayer* create(WaterLayerDelegate* delegate) { return createWithDelegate<WaterLayer>(delegate); }
+    static constexpr int kFoodEndTag = 100;
+    static constexpr int kCleaningEndTag = 101;
+    static constexpr int kCloseTag = 102;
+    static constexpr int kBoardFlipTag = 103;
+    static constexpr int kLightTag = 105;
+    static constexpr int kBoxTag = 106;
+    static constexpr float kSandDepth = -110.15f;
+    static constexpr float kShimmerDepth = -110.1f;
 
-    virtual void step(float /*dt*/) {}
-    virtual void stepFoodMode(float /*dt*/) { ++_foodSteps; }
-    virtual void checkNoContainItem() { ++_depthShuffles; }
+    static WaterLayer* create(WaterLayerDelegate* delegate) { return createWithDelegate<WaterLayer>(delegate); }
+    // The aquarium shown: the player's own, or the friend's while visiting.
+    static WaterBox* currentWaterBox();
+    ~WaterLayer() override;
+    bool init() override;
+
+    virtual engine::SpriteBatchNode* getBatchNodeCleaning() { return _batchNodeCleaning; }
+    virtual engine::SpriteBatchNode* getBatchNodeDropitem() { return _batchNodeDropitem; }
+    virtual engine::ParticleBatchNode* getParticleBatchNodeHeart() { return _particleBatchNodeHeart; }
+    virtual engine::Sprite* getSandSurface() { return _sandSurface; }
+    void delegateClickedMenuButton(engine::Sprite* button) override;
+    virtual bool getSuccessBuyItemEditMode() { return _successBuyItemEditMode; }
+    virtual void setSuccessBuyItemEditMode(bool on) { _successBuyItemEditMode = on; }
+    virtual WaterBox* getNextWaterBox() { return _nextWaterBox; }
+    virtual void setNextWaterBox(WaterBox* waterBox) { _nextWaterBox = waterBox; }
+
+    // Placing one object on the layer.
+    void putFish(Fish* fish);
+    void putItem(Item* item, bool force);
+    // max(-20 - y, -86); the night sky overlay -100.
+    static float itemVertexZ(Item::ITEM_TYPE type, float y);
+    void refreshItemVertexZ(Item* item);
+
+    // Whether any aquarium of the player holds such a fish or item.
+    bool existFish(Fish::FISH_TYPE type, Fish::FISH_RANK rank, Fish::FISH_KIND_TYPE kind);
+    bool existItem(Item::ITEM_TYPE type);
+    // After a sale: the node and sheet go when no aquarium holds the kind any more.
+    void removeBatchNodeFish(Fish::FISH_TYPE type, Fish::FISH_RANK rank, Fish::FISH_KIND_TYPE kind);
+    void removeBatchNodeItem(Item::ITEM_TYPE type);
+    void removeLightItem(Item* item);
+
+    virtual void step(float dt);
+    // The 5 s depth reshuffle of the fish that overlap nothing.
+    virtual void checkNoContainItem();
+    void lightScreenShot();
+    void showHeartParticle(engine::ParticleSystem* particle);
+    // The darkness by the pending light level: 0.4 for 1, 0.7 for 2, else 0.
+    static float darknessOpacity(unsigned lightLevel);
+    float getDarknessOpacity() const { return _lastDarkOpacity; }
+    void setDarknessOn(bool on) { _darknessOn = on; }
+    engine::RenderTexture* getDarknessTexture() const { return _darkness; }
+
+    // Food mode.
+    virtual void stepFoodMode(float dt);
     virtual void memoryThrowFoodPoint(const engine::Vec2& point) { _throwPoint = point; }
-    virtual void resetFoodSoundCount() {}
-    virtual void throwFood() { ++_thrownFood; }
+    virtual void resetFoodSoundCount() { _foodSoundCount = 0; }
+    virtual void throwFood();
     virtual void resetMemoryThrowFoodPoint() { _throwPoint = engine::Vec2(); }
+    virtual void foodModeStartAutoAdjust();
+    virtual void startFoodMode();
+    void showGetExperience(int amount, const engine::Vec2& point);
+    // Every pellet gone, the throw point too.
+    void emptyFood();
+    engine::Array* getFoods() const { return _foods; }
+
+    // Cleaning mode.
+    virtual void touchMoss(const engine::Vec2& point);
+    virtual void touchDropItem(const engine::Vec2& point);
+    virtual void startCleaningMode();
+    void showGetDiamond(int amount, const engine::Vec2& point);
+    // The current aquarium's dirt and drops laid out anew.
+    virtual void growMoss();
+    virtual void dropItem();
+    void switchMossVisible(bool on);
+    void switchDropItemVisible(bool on);
+
+    // Edit-mode mechanics, built with the edit modes.
     virtual void moveItemForItemEditMode(Item* /*item*/, const engine::Vec2& /*point*/) {}
     virtual void moveFishForFishEditMode(Fish* /*fish*/, const engine::Vec2& /*point*/) {}
     virtual void containsWaterBox(int /*editMode*/, const engine::Vec2& /*point*/) {}
-    virtual void touchMoss(const engine::Vec2& /*point*/) {}
-    virtual void touchDropItem(const engine::Vec2& /*point*/) {}
-    virtual void foodModeStartAutoAdjust() {}
-    virtual void startFoodMode() {}
-    virtual void startCleaningMode() {}
     virtual bool isTopWaterboxSelectBoard() { return false; }
-    // Takes the old aquarium's fish and items off the layer.
+
+    // Takes the old aquarium's objects out / puts the aquarium's in.
     virtual void resetSwitchWaterBox(WaterBox* waterBox);
-    // Puts the aquarium's fish and items on the layer, the fish swimming.
     virtual void initSwitchWaterBox(WaterBox* waterBox);
-    // The current aquarium's dirt and drops, added when not on screen yet.
-    virtual void growMoss();
-    virtual void dropItem();
-    virtual void reloadLight() {}
-    virtual void switchLightItemVisible(bool /*visible*/) {}
+    // After the tutorial: every fish swims from a new place, every item is placed.
+    void reload();
+    virtual void reloadLight();
+    void reloadBox();
+    virtual void switchLightItemVisible(bool visible);
     virtual void markCurrentWaterBox() {}
-    // Shows the current aquarium.
+    // Places whatever of the current aquarium is not on the layer yet.
     virtual void setWaterBoxs();
 
+    engine::Rect getFoodAndCleanModeEndButtonRect();
+    void lockFoodAndCleanModeEndButtonRect();
+    void unlockFoodAndCleanModeEndButtonRect();
+    MenuButton* getEndButton() const { return _endButton; }
+    // True when the back key was taken.
+    bool keyBackClickedForLayer();
+
+    // Answers of the close commands.
+    void responsed_updateTotalExp(JsonMap answer);
+    void _closeFoodCleanOffline(engine::Ref* request);
+    void _closeFoodCleanTimeout(engine::Ref* request);
+
+    FishBatchManager* getFishBatchManager() const { return _fishBatchManager; }
+    ItemBatchManager* getItemBatchManager() const { return _itemBatchManager; }
+    engine::Node* getObjectNode() const { return _objectNode; }
+    engine::SpriteBatchNode* getFoodBatchNode() const { return _batchNodeFood; }
+    engine::SpriteBatchNode* getExperienceBatchNode() const { return _batchNodeExperience; }
+    engine::ParticleBatchNode* getMossSparkleBatchNode() const { return _particleBatchNodeMoss; }
+    bool getFoodGainedExperience() const { return _foodGainedExp; }
+    bool getCleanedSomething() const { return _cleanedSomething; }
+    int getStartExperience() const { return _startExp; }
+
+    // Counters for tests.
     int getThrownFood() const { return _thrownFood; }
     int getFoodSteps() const { return _foodSteps; }
     int getDepthShuffles() const { return _depthShuffles; }
@@ -68,10 +171,51 @@ protected:
     WaterLayer() = default;
 
 private:
-    void _show(engine::Node* node);
+    void _placeObjects(WaterBox* waterBox);
+    void _reloadLightSprite(BaseLight* light);
+    void _reloadLightSprites();
+    void _reloadLightButton() { reloadLight(); }
+    void _drawLight(float opacity);
+    void _clickedFoodEnd();
+    void _clickedCleaningEnd();
+    void _showFloatingMark(const char* frame, const engine::Vec2& point);
+    MenuButton* _addButton(const char* frame, int tag);
+
+    bool _foodGainedExp = false;
+    bool _cleanedSomething = false;
+    int _startExp = 0;
+    int _foodSoundCount = 0;
+    MenuButton* _endButton = nullptr;
+    MenuButton* _closeButton = nullptr;
+    MenuButton* _lightButton = nullptr;
+    MenuButton* _boxButton = nullptr;
+    MenuButton* _boardFlipButton = nullptr;
+    engine::SpriteBatchNode* _batchNodeFood = nullptr;
+    engine::SpriteBatchNode* _batchNodeExperience = nullptr;
+    engine::ParticleBatchNode* _particleBatchNodeMoss = nullptr;
+    engine::ParticleBatchNode* _particleBatchNodeHeart = nullptr;
+    engine::Node* _objectNode = nullptr;
+    FishBatchManager* _fishBatchManager = nullptr;  // owned
+    ItemBatchManager* _itemBatchManager = nullptr;  // owned
+    engine::SpriteBatchNode* _batchNodeGoldEffect = nullptr;
+    engine::Rect _sandRect;
+    engine::Sprite* _sandSurface = nullptr;
+    engine::Vec2 _throwPoint;
+    engine::Array* _foods = nullptr;  // owned
+    engine::Node* _hungryNode = nullptr;
+    bool _switching = false;
+    bool _darknessOn = true;
+    float _lastDarkOpacity = 0.f;
+    engine::RenderTexture* _darkness = nullptr;
+    engine::SpriteBatchNode* _beamCutBatch = nullptr;    // retained, drawn only into the darkness
+    engine::SpriteBatchNode* _colorBeamBatch = nullptr;  // retained, drawn only into the darkness
+    engine::SpriteBatchNode* _batchNodeCleaning = nullptr;
+    engine::SpriteBatchNode* _batchNodeDropitem = nullptr;
+    bool _successBuyItemEditMode = false;
+    WaterBox* _nextWaterBox = nullptr;  // not retained
+    BGLightSprite* _shimmer = nullptr;
 
     int _thrownFood = 0;
     int _foodSteps = 0;
     int _depthShuffles = 0;
-    engine::Vec2 _throwPoint;
 };

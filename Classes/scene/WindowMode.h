@@ -9,9 +9,11 @@ class WindowModeDelegate;
 
 // Which screen of an aquarium scene is in front, and which was in front
 // before it. Every setter first copies the current mode into the previous
-// mode. So far the modes and their testers; the touch rules of the plain
-// aquarium (taps, the long press, the edit-mode focus) are a stand-in that
-// takes nothing.
+// mode. It also owns the touch rules of the plain aquarium: a tap on a fish
+// opens its detail, a tap on an item plays its tap animation, a 0.8 s press
+// puts the object into its edit mode; in the edit modes it picks the object
+// the finger takes. Never in the display tree: it enters itself so that its
+// long-press timer runs.
 class WindowMode : public engine::Node {
 public:
     typedef int MODE_TYPE;
@@ -35,6 +37,9 @@ public:
     // Constructed directly by the scene, which releases it; the delegate is
     // not retained.
     explicit WindowMode(WindowModeDelegate* delegate);
+    ~WindowMode() override;
+
+    static constexpr float kLongPressSeconds = 0.8f;
 
     virtual bool getSuccessTouchFocus() { return _successTouchFocus; }
     virtual Fish* getFocusFish() { return _focusFish; }
@@ -87,16 +92,46 @@ public:
     void containsMoved(const engine::Vec2& point);
     void containsEnded(const engine::Vec2& point);
 
-    // Sets the focus item and enters item edit mode.
+    // Set the focus and enter the edit mode at once (after a tank switch or
+    // a purchase).
+    void directEditModeFish(Fish* fish);
     void directEditMode(Item* item);
+    // Fish edit mode goes on without a focus fish (the new tank has none).
+    void nullFocusFish();
     // Clears the focus item only.
     void nullFocusItem() { _focusItem = nullptr; }
+    // Item edit mode goes on without a focus item after a tank switch.
+    void nullFocusItemSwitchWaterBox();
+    void exitFishEditMode();
+    void exitItemEditMode();
+    // Release the focus object but stay in the mode, before a tank switch.
+    void exitFishEditModePseudo();
+    void exitItemEditModePseudo();
+
+    // The two full-height overlay items, hit in a band of the window.
+    static bool isOverlayItem(Item* item);
+    // The object drawn topmost under the point; in the edit modes the focus
+    // object wins as soon as it is met.
+    Fish* topmostFish(const engine::Vec2& point, bool preferFocus) const;
+    Item* topmostItem(const engine::Vec2& point, bool preferFocus) const;
+
+    bool hasPendingFishPress() const { return _pendingFishPress; }
+    bool hasPendingItemPress() const { return _pendingItemPress; }
 
     WindowModeDelegate* getDelegate() const { return _delegate; }
 
 private:
     void _setMode(MODE_TYPE mode);
+    void _schedule_finishedEditModeFocusTimer(float dt);
+    void _finishedFishEditModeFocusTimer();
+    void _finishedItemEditModeFocusTimer();
+    void _containsBeganEdit(const engine::Vec2& point, bool items);
+    void _unfocusFish();
+    void _unfocusItem();
+    void _cancelPress();
 
+    bool _pendingFishPress = false;
+    bool _pendingItemPress = false;
     WindowModeDelegate* _delegate;  // not retained
     MODE_TYPE _mode = MODE_NORMAL;
     MODE_TYPE _preMode = MODE_NORMAL;

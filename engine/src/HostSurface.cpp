@@ -95,7 +95,9 @@ bool HostSurface::keyDown(int keyCode) {
 }
 
 void HostSurface::pause() {
-    if (appIsRunning()) Application::getInstance()->applicationDidEnterBackground();
+    if (!appIsRunning()) return;
+    NotificationCenter::getInstance()->postNotification(kEventComeToBackground);
+    Application::getInstance()->applicationDidEnterBackground();
 }
 
 void HostSurface::resume() {

@@ -170,7 +170,10 @@ TEST_F(GameSceneTest, TheTankSwitchRunsBehindTheBlackCoverOnSchedule) {
     EXPECT_TRUE(home->getBubbleSound());
     EXPECT_EQ(played(kBubbleEffect), 1);
     // The old tank's fish left the layer, the new one's came.
-    EXPECT_EQ(static_cast<Fish*>(currentWaterBox()->getFishes()->objectAtIndex(0))->getSprite()->getParent(), water);
+    // (each in its species' batch node under the layer's object node)
+    engine::Node* batch = static_cast<Fish*>(currentWaterBox()->getFishes()->objectAtIndex(0))->getSprite()->getParent();
+    ASSERT_NE(batch, nullptr);
+    EXPECT_EQ(batch->getParent(), water->getObjectNode());
     seconds(0.5f);
     EXPECT_FALSE(home->isSwitchingWaterBox());
     EXPECT_TRUE(home->isKeypadEnabled());

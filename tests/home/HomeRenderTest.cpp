@@ -53,14 +53,18 @@ TEST_F(HomeRenderTest, ThePictureShowsTheFishAndItemsAtTheirPlaces) {
     for (unsigned i = 0; i < 2; ++i) {
         engine::Sprite* sprite = static_cast<Item*>(waterBox->getItems()->objectAtIndex(i))->getSprite();
         EXPECT_EQ(sprite->getPosition(), itemPlaces[i]) << "item " << i;
-        EXPECT_EQ(sprite->getParent(), home->getWaterLayer());
+        // In its batch node under the layer's object node.
+        ASSERT_NE(sprite->getParent(), nullptr);
+        EXPECT_EQ(sprite->getParent()->getParent(), home->getWaterLayer()->getObjectNode());
         shown.push_back(sprite);
     }
     ASSERT_EQ(waterBox->getFishes()->count(), 3u);
     for (engine::Ref* fish : *waterBox->getFishes()) {
         engine::Sprite* sprite = static_cast<Fish*>(fish)->getSprite();
         ASSERT_NE(sprite, nullptr);
-        EXPECT_EQ(sprite->getParent(), home->getWaterLayer());
+        // In its batch node under the layer's object node.
+        ASSERT_NE(sprite->getParent(), nullptr);
+        EXPECT_EQ(sprite->getParent()->getParent(), home->getWaterLayer()->getObjectNode());
         shown.push_back(sprite);
     }
 

@@ -12,6 +12,8 @@ class HostSurface {
 public:
     // Posted when the surface was created again (the app came back).
     static constexpr const char* kEventComeToForeground = "event_come_to_foreground";
+    // Posted when the host app leaves the foreground, before its background handler.
+    static constexpr const char* kEventComeToBackground = "event_come_to_background";
     // The host's key codes.
     static constexpr int kKeyCodeBack = 4;
     static constexpr int kKeyCodeMenu = 82;
@@ -42,7 +44,8 @@ public:
     static bool keyDown(int keyCode);
 
     // The host app left or returned to the foreground: the application's
-    // background or foreground handler, once the app runs.
+    // background or foreground handler, once the app runs; leaving posts
+    // "event_come_to_background" first.
     static void pause();
     static void resume();
 
