@@ -1,5 +1,6 @@
 #pragma once
 
+#include <new>
 #include <string>
 
 #include "Util/MasterLayer.h"
@@ -66,6 +67,12 @@ public:
     float getBandBottom() const { return _bandBottom; }
 
 protected:
+    // A hidden, locked search layer of that kind on that board; null when it
+    // cannot be made.
+    template <typename Layer>
+    static Layer* createLayer(BaseSearchLayerDelegate* delegate, const engine::Size& size, const engine::Vec2& point,
+                              const std::string& boardPicture);
+
     BaseSearchLayer();
     // The dimmer, the board of that picture with its top 18 units under the
     // screen's top, the close button beside it and the result list; then
@@ -94,3 +101,15 @@ protected:
     MenuButton* _searchButton = nullptr;
     MenuButton* _closeButton = nullptr;
 };
+
+template <typename Layer>
+Layer* BaseSearchLayer::createLayer(BaseSearchLayerDelegate* delegate, const engine::Size& size,
+                                    const engine::Vec2& point, const std::string& boardPicture) {
+    auto* layer = new (std::nothrow) Layer();
+    if (!layer || !layer->initWithDelegate(delegate, size, point, boardPicture)) {
+        delete layer;
+        return nullptr;
+    }
+    layer->autorelease();
+    return layer;
+}

@@ -1,6 +1,5 @@
 #include "side/IdSearchLayer.h"
 
-#include <new>
 #include <string>
 
 #include "Util/AppToolBox.h"
@@ -23,13 +22,7 @@ constexpr float kNoResultFromTop = 320;
 
 IdSearchLayer* IdSearchLayer::create(BaseSearchLayerDelegate* delegate, const engine::Size& size,
                                      const engine::Vec2& point) {
-    auto* layer = new (std::nothrow) IdSearchLayer();
-    if (!layer || !layer->initWithDelegate(delegate, size, point, "board_search_code.png")) {
-        delete layer;
-        return nullptr;
-    }
-    layer->autorelease();
-    return layer;
+    return createLayer<IdSearchLayer>(delegate, size, point, "board_search_code.png");
 }
 
 IdSearchLayer::~IdSearchLayer() {

@@ -30,6 +30,7 @@ public:
     engine::EditBox* getEditBox() const { return _editBox; }
 
 protected:
+    friend class BaseSearchLayer;
     IdSearchLayer() = default;
     void buildBoard() override;
     void hideLayer() override;

@@ -1,20 +1,12 @@
 #include "side/RandomSearchLayer.h"
 
-#include <new>
-
 #include "Util/WindowUtility.h"
 #include "engine/draw/Sprite.h"
 #include "network/Server.h"
 
 RandomSearchLayer* RandomSearchLayer::create(BaseSearchLayerDelegate* delegate, const engine::Size& size,
                                              const engine::Vec2& point) {
-    auto* layer = new (std::nothrow) RandomSearchLayer();
-    if (!layer || !layer->initWithDelegate(delegate, size, point, "board_search_random.png")) {
-        delete layer;
-        return nullptr;
-    }
-    layer->autorelease();
-    return layer;
+    return createLayer<RandomSearchLayer>(delegate, size, point, "board_search_random.png");
 }
 
 void RandomSearchLayer::buildBoard() {

@@ -15,6 +15,7 @@ public:
     void show() override;
 
 protected:
+    friend class BaseSearchLayer;
     RandomSearchLayer() = default;
     void buildBoard() override;
 };
