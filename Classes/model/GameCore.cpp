@@ -181,6 +181,11 @@ void GameCore::unfocusNativeView() {
     event();
 }
 
+void GameCore::unfocusEditBox(const engine::EditBox* editBox) {
+    GameCore* core = existingGameCore();
+    if (core && editBox && core->getFocusEditBox() == editBox) core->unfocusNativeView();
+}
+
 void GameCore::hideFocusNativeView() {
     if (_focusNativeView == kFocusEditBox) {
         // The box is not retained: only the box still being edited is known

@@ -172,6 +172,9 @@ public:
     engine::EditBox* getFocusEditBox() const { return _focusNativeView == kFocusEditBox ? _focusEditBox : nullptr; }
     // No native view has the focus any more: an event it held back is shown.
     void unfocusNativeView();
+    // The same when the existing core holds that box as the focus; nothing
+    // when there is no core or another view holds the focus.
+    static void unfocusEditBox(const engine::EditBox* editBox);
     // Web view: the host hides it. Edit box: its keyboard closes.
     void hideFocusNativeView();
     // Web view: the host shows it again. An edit box stays closed.

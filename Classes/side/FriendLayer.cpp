@@ -20,7 +20,6 @@
 #include "engine/draw/LabelTTF.h"
 #include "engine/draw/Scale9Sprite.h"
 #include "engine/draw/Sprite.h"
-#include "engine/draw/SpriteBatchNode.h"
 #include "engine/resources/SpriteFrameCache.h"
 #include "engine/resources/Texture2D.h"
 #include "engine/resources/TextureCache.h"
@@ -32,6 +31,7 @@
 #include "side/ApprovalList.h"
 #include "side/FriendList.h"
 #include "side/RequestList.h"
+#include "side/RowCulling.h"
 #include "side/SelectSearchLayer.h"
 
 namespace {
@@ -486,26 +486,7 @@ bool FriendLayer::refresh() {
 }
 
 void FriendLayer::scrollViewDidScroll(engine::ScrollView* view) {
-    if (!view || !view->getContainer()) return;
-    engine::Array* children = view->getContainer()->getChildren();
-    if (!children) return;
-    for (engine::Ref* object : *children) {
-        auto* child = static_cast<engine::Node*>(object);
-        if (dynamic_cast<engine::SpriteBatchNode*>(child) && child->getChildren()) {
-            for (engine::Ref* inner : *child->getChildren()) {
-                cullRows(static_cast<engine::Node*>(inner), _bandTop, _bandBottom);
-            }
-        } else {
-            cullRows(child, _bandTop, _bandBottom);
-        }
-    }
+    RowCulling::forEachRow(view, [this](engine::Node* row) { RowCulling::cullRow(row, _bandTop, _bandBottom); });
 }
 
 void FriendLayer::scrollViewDidZoom(engine::ScrollView* /*view*/) {}
-
-void FriendLayer::cullRows(engine::Node* node, float bandTop, float bandBottom) {
-    const engine::Size size = node->getContentSize();
-    const engine::Vec2 centre = node->convertToWorldSpace(engine::Vec2(size.width / 2, size.height / 2));
-    const float half = size.height * node->getScaleY() / 2;
-    node->setVisible(!(centre.y - half > bandTop || centre.y + half < bandBottom));
-}

@@ -99,7 +99,6 @@ private:
     void switchZeroMessage(int index);
     // The friend count label is no longer kept current by the game core.
     void forgetFriendCountLabel();
-    static void cullRows(engine::Node* node, float bandTop, float bandBottom);
 
     FriendLayerDelegate* _delegate = nullptr;  // not retained
     bool _fullyOpened = false;

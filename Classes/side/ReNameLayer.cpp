@@ -44,7 +44,7 @@ ReNameLayer* ReNameLayer::create(ReNameLayerDelegate* delegate) {
 
 ReNameLayer::~ReNameLayer() {
     // The box goes with the dialog: the core must not keep it as the focus.
-    if (_editBox && GameCore::existingGameCore()) _releaseFocus();
+    GameCore::unfocusEditBox(_editBox);
 }
 
 bool ReNameLayer::initWithDelegate(ReNameLayerDelegate* delegate) {
@@ -137,10 +137,7 @@ void ReNameLayer::_hide() {
     if (SettingDialog::hide(this, _board) && _delegate) _delegate->delegate_closedReNameLayer();
 }
 
-void ReNameLayer::_releaseFocus() {
-    GameCore* core = GameCore::existingGameCore();
-    if (core && core->getFocusEditBox() == _editBox) core->unfocusNativeView();
-}
+void ReNameLayer::_releaseFocus() { GameCore::unfocusEditBox(_editBox); }
 
 // --- the edit box
 
