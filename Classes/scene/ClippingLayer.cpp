@@ -14,25 +14,14 @@
 #include "model/WaterBox.h"
 #include "model/WaterBoxManager.h"
 #include "network/Server.h"
+#include "scene/FishBoardParts.h"
 #include "scene/ScrollPageSprite.h"
+
+using FishBoardParts::forEachFish;
 
 namespace {
 
-WaterBox* currentWaterBox() {
-    WaterBoxManager* manager = GameCore::sharedGameCore()->getWaterBoxManager();
-    return manager ? manager->getCurrentWaterBox() : nullptr;
-}
-
-// Visits the fish of the array in order, up to the first slot without one.
-template <typename Visit>
-void forEachFish(engine::Array* fishes, Visit visit) {
-    if (!fishes) return;
-    for (engine::Ref* object : *fishes) {
-        auto* fish = dynamic_cast<Fish*>(object);
-        if (!fish) return;
-        visit(fish);
-    }
-}
+WaterBox* currentWaterBox() { return FishBoardParts::shownWaterBox(); }
 
 }  // namespace
 

@@ -24,6 +24,9 @@
 #include "model/WaterBoxManager.h"
 #include "network/Server.h"
 #include "scene/ClippingLayer.h"
+#include "scene/FishBoardParts.h"
+
+using FishBoardParts::forEachFish;
 
 namespace {
 
@@ -41,35 +44,11 @@ bool japanese() { return std::strcmp(Language::lanIdentifier(), "ja") == 0; }
 
 engine::Vec2 design(float x, float y) { return engine::Vec2(resizeX(x), resizeY(y)); }
 
-WaterBox* currentWaterBox() {
-    WaterBoxManager* manager = GameCore::sharedGameCore()->getWaterBoxManager();
-    return manager ? manager->getCurrentWaterBox() : nullptr;
-}
+WaterBox* currentWaterBox() { return FishBoardParts::shownWaterBox(); }
 
 void message(int id) { GameCore::sharedGameCore()->showMessage(Language::lan(id), 0); }
 
 bool lockedFish(const Fish* fish) { return fish->getLock() && fish->getLock()->isOn(); }
-
-// Visits the fish of the array in order, up to the first slot without one.
-template <typename Visit>
-void forEachFish(engine::Array* fishes, Visit visit) {
-    if (!fishes) return;
-    for (engine::Ref* object : *fishes) {
-        auto* fish = dynamic_cast<Fish*>(object);
-        if (!fish) return;
-        visit(fish);
-    }
-}
-
-// The shop picture of the fish as the confirmation boards show it.
-const char* pictureFile(const Fish* fish) {
-    if (Fish::isGoldKind(fish->getKindType())) return Fish::shopThumbnailFileG(fish->getFishType());
-    switch (fish->getRank()) {
-        case 0: return Fish::shopThumbnailFile(fish->getFishType());
-        case 1: return Fish::sellThumbnailRareFile(fish->getFishType());
-        default: return Fish::sellThumbnailSRareFile(fish->getFishType());
-    }
-}
 
 const char* nameFile(const Fish* fish) {
     return Fish::isGoldKind(fish->getKindType()) ? Fish::shopNameFileG(fish->getFishType())
@@ -179,15 +158,7 @@ bool FishDetailLayer::init() {
 }
 
 MenuButton* FishDetailLayer::_button(const char* frame, int tag, engine::Node* parent, const engine::Vec2& at) {
-    MenuButton* button = MenuButton::createWithSpriteFrameName(frame, this);
-    if (!button) return nullptr;
-    button->setTag(tag);
-    button->setPosition(at);
-    button->changeTouchPriority(kButtonTouchPriority);
-    button->autoRefreshFixBoundingBox();
-    button->touchOn();
-    parent->addChild(button);
-    return button;
+    return FishBoardParts::addButton(frame, tag, this, parent, at, kButtonTouchPriority);
 }
 
 engine::Sprite* FishDetailLayer::_cover(MenuButton* button, const char* frame) {
@@ -334,7 +305,7 @@ void FishDetailLayer::_openSingle(bool sell) {
     _detailBoard->setVisible(false);
     _state = STATE_SINGLE;
     const float top = board->getContentSize().height - resizeY(56);
-    if (engine::Sprite* picture = engine::Sprite::createWithSpriteFrameName(pictureFile(fish))) {
+    if (engine::Sprite* picture = engine::Sprite::createWithSpriteFrameName(FishBoardParts::salePicture(fish))) {
         picture->setTag(TAG_PICTURE);
         picture->setUserObject(fish);
         picture->setPosition(engine::Vec2(resizeX(186), top));

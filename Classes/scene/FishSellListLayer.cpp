@@ -20,6 +20,7 @@
 #include "model/WaterBox.h"
 #include "model/WaterBoxManager.h"
 #include "network/Server.h"
+#include "scene/FishBoardParts.h"
 
 namespace {
 
@@ -27,10 +28,7 @@ float resizeX(float value) { return WindowUtility::resizeX(value); }
 float resizeY(float value) { return WindowUtility::resizeY(value); }
 engine::Vec2 design(float x, float y) { return engine::Vec2(resizeX(x), resizeY(y)); }
 
-WaterBox* currentWaterBox() {
-    WaterBoxManager* manager = GameCore::sharedGameCore()->getWaterBoxManager();
-    return manager ? manager->getCurrentWaterBox() : nullptr;
-}
+WaterBox* currentWaterBox() { return FishBoardParts::shownWaterBox(); }
 
 Fish* fishOf(const engine::Node* node) { return node ? dynamic_cast<Fish*>(node->getUserObject()) : nullptr; }
 
@@ -49,16 +47,6 @@ void switchButton(MenuButton* button, bool on, const char* onFrame, const char* 
         button->touchOn();
     } else {
         button->touchOff();
-    }
-}
-
-// The shop picture of the fish as its row shows it.
-const char* rowPicture(const Fish* fish) {
-    if (Fish::isGoldKind(fish->getKindType())) return Fish::shopThumbnailFileG(fish->getFishType());
-    switch (fish->getRank()) {
-        case 0: return Fish::shopThumbnailFile(fish->getFishType());
-        case 1: return Fish::sellThumbnailRareFile(fish->getFishType());
-        default: return Fish::sellThumbnailSRareFile(fish->getFishType());
     }
 }
 
@@ -152,7 +140,7 @@ void FishList::_addRow(Fish* fish, int index, float rowHeight) {
 
     const float pictureX = resizeX(114);
     const float pictureY = rowHeight / 2;
-    addSprite(rowPicture(fish), row, engine::Vec2(pictureX, pictureY));
+    addSprite(FishBoardParts::salePicture(fish), row, engine::Vec2(pictureX, pictureY));
     if (!Fish::isGoldKind(fish->getKindType()) && fish->getRank() != 0) {
         addSprite(fish->getRank() == 1 ? "txt_fish_window_rare.png" : "txt_fish_window_srare.png", row,
                   engine::Vec2(pictureX, resizeY(24)), 0.8f);
@@ -183,14 +171,10 @@ void FishList::_addRow(Fish* fish, int index, float rowHeight) {
         engine::Array* rows;
     } buttons[] = {{"btn_sell_list.png", TAG_SELL, 468, _sellButtons}, {"btn_grow_list.png", TAG_GROW, 598, _growButtons}};
     for (const auto& each : buttons) {
-        MenuButton* button = MenuButton::createWithSpriteFrameName(each.frame, this);
+        MenuButton* button = FishBoardParts::addButton(each.frame, each.tag, this, row,
+                                                       engine::Vec2(resizeX(each.x), pictureY), kRowButtonTouchPriority);
         if (!button) continue;
-        button->setTag(each.tag);
-        button->setPosition(engine::Vec2(resizeX(each.x), pictureY));
-        button->changeTouchPriority(kRowButtonTouchPriority);
-        button->autoRefreshFixBoundingBox();
         button->setUserObject(fish);
-        row->addChild(button);
         each.rows->addObject(button);
     }
 }
@@ -281,15 +265,7 @@ bool FishSellListLayer::init() {
 }
 
 MenuButton* FishSellListLayer::_button(const char* frame, int tag, const engine::Vec2& at) {
-    MenuButton* button = MenuButton::createWithSpriteFrameName(frame, this);
-    if (!button) return nullptr;
-    button->setTag(tag);
-    button->setPosition(at);
-    button->changeTouchPriority(kButtonTouchPriority);
-    button->autoRefreshFixBoundingBox();
-    button->touchOn();
-    _board->addChild(button);
-    return button;
+    return FishBoardParts::addButton(frame, tag, this, _board, at, kButtonTouchPriority);
 }
 
 MenuButton* FishSellListLayer::getButton(int tag) const {

@@ -22,6 +22,16 @@
 
 namespace detailtest {
 
+// A fish record of an answer in the shown aquarium, unlocked unless told otherwise.
+inline std::string fishRecord(int id, int no, int fullGrown = 1, int lock = 0) {
+    return R"({"c_w_b_i":1,"fish_id":)" + std::to_string(id) + R"(,"fish_no":)" + std::to_string(no) +
+           R"(,"kind_type":0,"fish_rank":0,"fish_buy_timestamp":1699913600,)"
+           R"("fish_hungry_percent_update_timestamp":1700000000,"fish_hungry_percent":100,"fish_full_grown":)" +
+           std::to_string(fullGrown) + R"(,"fish_full_grown_timestamp":1699999940,"fish_shortest_born_timestamp":1700086400,)"
+                                       R"("fish_born_step":0,"fish_lock":)" +
+           std::to_string(lock) + R"(,"fish_scale_type":0})";
+}
+
 inline std::string detailFixture(bool tutorialDone = true) {
     std::ifstream file(std::string(TEST_SOURCE_DIR) + "/detail/fixtures/detail.json");
     std::stringstream text;
@@ -110,6 +120,17 @@ protected:
             if (request.field("page") == page) found.push_back(request);
         }
         return found;
+    }
+
+    // Waits for the one request the screen sent and its answer, hands the
+    // answer over on a frame and returns the request (empty when the server
+    // got other than exactly one request for the page).
+    test_support::ReceivedRequest sentOnce(const std::string& page) {
+        EXPECT_EQ(httpsServer->waitForRequests(1), 1u);
+        deliver();
+        auto sent = requestsFor(page);
+        EXPECT_EQ(sent.size(), 1u) << page;
+        return sent.size() == 1 ? sent[0] : test_support::ReceivedRequest();
     }
 
     // Waits for `count` answers and hands them over on a frame.

@@ -17,16 +17,6 @@ namespace {
 constexpr const char* kKnock = "car01_custom10.ogg";
 constexpr const char* kCashier = "drawer_01.ogg";
 
-// A fish record of an answer, full grown and unlocked unless told otherwise.
-std::string fishRecord(int id, int no, int fullGrown = 1, int lock = 0) {
-    return R"({"c_w_b_i":1,"fish_id":)" + std::to_string(id) + R"(,"fish_no":)" + std::to_string(no) +
-           R"(,"kind_type":0,"fish_rank":0,"fish_buy_timestamp":1699913600,)"
-           R"("fish_hungry_percent_update_timestamp":1700000000,"fish_hungry_percent":100,"fish_full_grown":)" +
-           std::to_string(fullGrown) + R"(,"fish_full_grown_timestamp":1699999940,"fish_shortest_born_timestamp":1700086400,)"
-                                       R"("fish_born_step":0,"fish_lock":)" +
-           std::to_string(lock) + R"(,"fish_scale_type":0})";
-}
-
 class DetailModeTest : public DetailTest {
 protected:
     // The mode open on the fish, its board drawn.
@@ -85,15 +75,12 @@ TEST_F(DetailModeTest, SellsOneFishAgainstTheServer) {
 
     tapButton(FishDetailLayer::TAG_SELL_YES);
     EXPECT_TRUE(fishWithId(5)->getSelling());
-    ASSERT_EQ(httpsServer->waitForRequests(1), 1u);
-    deliver();
-    auto sent = requestsFor("fish_delete");
-    ASSERT_EQ(sent.size(), 1u);
-    EXPECT_EQ(sent[0].field("fish_id"), "5");
-    EXPECT_EQ(sent[0].field("fish_no"), "12");
-    EXPECT_EQ(sent[0].field("kind_type"), "0");
-    EXPECT_EQ(sent[0].field("fish_sell_price"), std::to_string(price));
-    EXPECT_EQ(sent[0].field("c_w_b_i"), "1");
+    const test_support::ReceivedRequest sent = sentOnce("fish_delete");
+    EXPECT_EQ(sent.field("fish_id"), "5");
+    EXPECT_EQ(sent.field("fish_no"), "12");
+    EXPECT_EQ(sent.field("kind_type"), "0");
+    EXPECT_EQ(sent.field("fish_sell_price"), std::to_string(price));
+    EXPECT_EQ(sent.field("c_w_b_i"), "1");
 
     EXPECT_EQ(fishWithId(5), nullptr);
     EXPECT_EQ(pageIds(), (std::vector<int>{2, 7, 9}));
@@ -118,14 +105,11 @@ TEST_F(DetailModeTest, GrowsOneFishForDiamonds) {
     ASSERT_NE(detail->getGrowDiamondLabel(), nullptr);
     EXPECT_EQ(detail->getGrowDiamondLabel()->getString(), atlasText(PNAtlas::PNATLAS_TYPE_GROW_BUTTON_AMOUNT, diamonds));
     tapButton(FishDetailLayer::TAG_GROW_YES);
-    ASSERT_EQ(httpsServer->waitForRequests(1), 1u);
-    deliver();
-    auto sent = requestsFor("direct_grow_fish");
-    ASSERT_EQ(sent.size(), 1u);
-    EXPECT_EQ(sent[0].field("fish_id"), "7");
-    EXPECT_EQ(sent[0].field("fish_no"), "1");
-    EXPECT_EQ(sent[0].field("spend_diamond"), std::to_string(diamonds));
-    EXPECT_EQ(sent[0].field("c_w_b_i"), "1");
+    const test_support::ReceivedRequest sent = sentOnce("direct_grow_fish");
+    EXPECT_EQ(sent.field("fish_id"), "7");
+    EXPECT_EQ(sent.field("fish_no"), "1");
+    EXPECT_EQ(sent.field("spend_diamond"), std::to_string(diamonds));
+    EXPECT_EQ(sent.field("c_w_b_i"), "1");
 
     EXPECT_TRUE(fishWithId(7)->getFullGrown());
     EXPECT_EQ(GameCore::sharedGameCore()->getPlayer()->getDiamond(), 10 + 5);
@@ -217,16 +201,13 @@ TEST_F(DetailModeTest, APartlyAnsweredSaleOfSeveralLeavesNothingMarked) {
     EXPECT_EQ(several, 3);
 
     tapButton(FishDetailLayer::TAG_SELL_YES);
-    ASSERT_EQ(httpsServer->waitForRequests(1), 1u);
-    deliver();
-    auto sent = requestsFor("fishes_delete");
-    ASSERT_EQ(sent.size(), 1u);
-    EXPECT_EQ(sent[0].field("sfs_no_5"), "12");
-    EXPECT_EQ(sent[0].field("sfs_no_7"), "1");
-    EXPECT_EQ(sent[0].field("sfs_sprice_5"), std::to_string(fishWithId(7) ? sum - fishWithId(7)->getLastCalculatePrice() : 0));
-    EXPECT_EQ(sent[0].field("sfs_kind_7"), "0");
-    EXPECT_EQ(sent[0].field("sfs_no_2"), "");
-    EXPECT_EQ(sent[0].field("sfs_no_9"), "");
+    const test_support::ReceivedRequest sent = sentOnce("fishes_delete");
+    EXPECT_EQ(sent.field("sfs_no_5"), "12");
+    EXPECT_EQ(sent.field("sfs_no_7"), "1");
+    EXPECT_EQ(sent.field("sfs_sprice_5"), std::to_string(fishWithId(7) ? sum - fishWithId(7)->getLastCalculatePrice() : 0));
+    EXPECT_EQ(sent.field("sfs_kind_7"), "0");
+    EXPECT_EQ(sent.field("sfs_no_2"), "");
+    EXPECT_EQ(sent.field("sfs_no_9"), "");
 
     EXPECT_EQ(pageIds(), (std::vector<int>{2, 7, 9}));
     EXPECT_FALSE(anyMarked());
@@ -285,14 +266,11 @@ TEST_F(DetailModeTest, GrowsSeveralFishAndReturnsToTheList) {
     EXPECT_TRUE(detail->getGrowingBoard()->isVisible());
     EXPECT_EQ(detail->getGrowDiamondLabel()->getString(), atlasText(PNAtlas::PNATLAS_TYPE_GROW_BUTTON_AMOUNT, sum));
     tapButton(FishDetailLayer::TAG_GROW_YES);
-    ASSERT_EQ(httpsServer->waitForRequests(1), 1u);
-    deliver();
-    auto sent = requestsFor("direct_grow_fishes");
-    ASSERT_EQ(sent.size(), 1u);
-    EXPECT_EQ(sent[0].field("sfs_no_7"), "1");
-    EXPECT_EQ(sent[0].field("sfs_no_9"), "20");
-    EXPECT_EQ(sent[0].field("sfs_no_2"), "");
-    EXPECT_EQ(sent[0].field("spend_diamond"), std::to_string(sum));
+    const test_support::ReceivedRequest sent = sentOnce("direct_grow_fishes");
+    EXPECT_EQ(sent.field("sfs_no_7"), "1");
+    EXPECT_EQ(sent.field("sfs_no_9"), "20");
+    EXPECT_EQ(sent.field("sfs_no_2"), "");
+    EXPECT_EQ(sent.field("spend_diamond"), std::to_string(sum));
     EXPECT_TRUE(fishWithId(7)->getFullGrown());
     EXPECT_TRUE(fishWithId(9)->getFullGrown());
     EXPECT_EQ(detail->getState(), FishDetailLayer::STATE_LIST);

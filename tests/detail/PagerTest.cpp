@@ -101,19 +101,16 @@ TEST_F(DetailTest, NewAdultsAreSentOnceKeyedByPosition) {
     // Both growing fish are adults two hours and a bit later.
     setUptime(100 + 7300);
     detail->showFishWindow(fishWithId(2));
-    ASSERT_EQ(httpsServer->waitForRequests(1), 1u);
-    deliver();
-    auto sent = requestsFor("grow_fish");
-    ASSERT_EQ(sent.size(), 1u);
+    const test_support::ReceivedRequest sent = sentOnce("grow_fish");
     std::vector<std::pair<std::string, std::string>> keys;
     for (int position = 0; position < 2; ++position) {
-        const std::string id = sent[0].field("grow_fish_id_" + std::to_string(position));
-        keys.emplace_back(id, sent[0].field("grow_fish_no_" + std::to_string(position)));
+        const std::string id = sent.field("grow_fish_id_" + std::to_string(position));
+        keys.emplace_back(id, sent.field("grow_fish_no_" + std::to_string(position)));
     }
     std::sort(keys.begin(), keys.end());
     EXPECT_EQ(keys, (std::vector<std::pair<std::string, std::string>>{{"7", "1"}, {"9", "20"}}));
-    EXPECT_EQ(sent[0].field("grow_fish_id_2"), "");
-    EXPECT_EQ(sent[0].field("c_w_b_i"), "1");
+    EXPECT_EQ(sent.field("grow_fish_id_2"), "");
+    EXPECT_EQ(sent.field("c_w_b_i"), "1");
     EXPECT_TRUE(fishWithId(7)->getFullGrown());
 
     detail->forceClose();
@@ -144,10 +141,7 @@ class PagerLockTest : public DetailTest, public ::testing::WithParamInterface<Lo
 TEST_P(PagerLockTest, ATapNearTheLockToggleAsksForTheLock) {
     const LockCase& c = GetParam();
     ASSERT_TRUE(start());
-    answer("fish_lock", R"({"exception":0,"fish_0":{"c_w_b_i":1,"fish_id":5,"fish_no":12,"kind_type":0,"fish_rank":0,)"
-                        R"("fish_buy_timestamp":1699913600,"fish_hungry_percent_update_timestamp":1700000000,)"
-                        R"("fish_hungry_percent":100,"fish_full_grown":1,"fish_full_grown_timestamp":1699999940,)"
-                        R"("fish_shortest_born_timestamp":1700086400,"fish_born_step":0,"fish_lock":1,"fish_scale_type":0}})");
+    answer("fish_lock", R"({"exception":0,"fish_0":)" + fishRecord(5, 12, 1, 1) + "}");
     Fish* fish = fishWithId(5);
     detail->showFishWindow(fish);
     frames(1);
@@ -162,12 +156,9 @@ TEST_P(PagerLockTest, ATapNearTheLockToggleAsksForTheLock) {
         EXPECT_TRUE(detail->getButton(FishDetailLayer::TAG_SELL)->canTouch());
         return;
     }
-    ASSERT_EQ(httpsServer->waitForRequests(1), 1u);
-    deliver();
-    auto sent = requestsFor("fish_lock");
-    ASSERT_EQ(sent.size(), 1u);
-    EXPECT_EQ(sent[0].field("fish_id"), "5");
-    EXPECT_EQ(sent[0].field("fish_no"), "12");
+    const test_support::ReceivedRequest sent = sentOnce("fish_lock");
+    EXPECT_EQ(sent.field("fish_id"), "5");
+    EXPECT_EQ(sent.field("fish_no"), "12");
     EXPECT_TRUE(fish->getLock()->isOn());
     EXPECT_FALSE(detail->getButton(FishDetailLayer::TAG_SELL)->canTouch());
 }

@@ -209,18 +209,12 @@ TEST_F(SellListTest, TickedFishAndRowButtonsReachTheScene) {
 // Tests a relayed tap on a row's lock toggle: the lock command and its answer.
 TEST_F(SellListTest, ARelayedTapOnALockSendsTheLock) {
     ASSERT_TRUE(openList());
-    answer("fish_lock", R"({"exception":0,"fish_0":{"c_w_b_i":1,"fish_id":7,"fish_no":1,"kind_type":0,"fish_rank":0,)"
-                        R"("fish_buy_timestamp":1700000000,"fish_hungry_percent_update_timestamp":1700000000,)"
-                        R"("fish_hungry_percent":100,"fish_full_grown":0,"fish_full_grown_timestamp":1700003600,)"
-                        R"("fish_shortest_born_timestamp":1700086400,"fish_born_step":0,"fish_lock":1,"fish_scale_type":0}})");
+    answer("fish_lock", R"({"exception":0,"fish_0":)" + fishRecord(7, 1, 0, 1) + "}");
     auto* lock = static_cast<TToggleSprite*>(list()->getLocks()->objectAtIndex(2));
     ASSERT_EQ(static_cast<Fish*>(lock->getUserObject())->getId(), 7);
     drag(worldOf(lock), worldOf(lock));
-    ASSERT_EQ(httpsServer->waitForRequests(1), 1u);
-    deliver();
-    auto sent = requestsFor("fish_lock");
-    ASSERT_EQ(sent.size(), 1u);
-    EXPECT_EQ(sent[0].field("fish_id"), "7");
+    const test_support::ReceivedRequest sent = sentOnce("fish_lock");
+    EXPECT_EQ(sent.field("fish_id"), "7");
     EXPECT_TRUE(lock->isOn());
     EXPECT_FALSE(static_cast<MenuButton*>(list()->getSellButtons()->objectAtIndex(2))->canTouch());
     EXPECT_TRUE(ticked().empty());
