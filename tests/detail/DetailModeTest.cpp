@@ -218,6 +218,22 @@ TEST_F(DetailModeTest, APartlyAnsweredSaleOfSeveralLeavesNothingMarked) {
     EXPECT_EQ(played(kCashier), 1);
 }
 
+// Tests that a sale answer naming no fish here still pays and leaves the fish unmarked, free to pair.
+TEST_F(DetailModeTest, ASaleAnswerWithoutTheFishStillPaysAndUnmarks) {
+    ASSERT_TRUE(start());
+    answer("fish_delete", R"({"exception":0,"fish_id":99,"gold":1400})");
+    openOn(5);
+    tapButton(FishDetailLayer::TAG_SELL);
+    tapButton(FishDetailLayer::TAG_SELL_YES);
+    const test_support::ReceivedRequest sent = sentOnce("fish_delete");
+    EXPECT_EQ(sent.field("fish_id"), "5");
+    ASSERT_NE(fishWithId(5), nullptr);
+    EXPECT_FALSE(anyMarked());
+    EXPECT_EQ(GameCore::sharedGameCore()->getPlayer()->getGold(), 1400 + 300);
+    EXPECT_EQ(pageIds(), (std::vector<int>{2, 5, 7, 9}));
+    EXPECT_FALSE(detail->isShown());
+}
+
 // Tests that a refused sale leaves the fish where it was and unmarked.
 TEST_F(DetailModeTest, ARefusedSaleKeepsTheFishUnmarked) {
     ASSERT_TRUE(start());
