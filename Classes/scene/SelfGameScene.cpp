@@ -25,9 +25,9 @@ namespace {
 
 // Loaded in this order, each group in its pixel format.
 const char* const kSheets4444[] = {
-    "sheet_experience",     "sheet_fish_icon",        "sheet_fish_icon_2",    "sheet_fish_icon_g",
+    "sheet_experience",     "sheet_fish_detail",      "sheet_fish_icon",        "sheet_fish_icon_2",    "sheet_fish_icon_g",
     "sheet_fish_name",      "sheet_fish_name_g",      "sheet_food",           "sheet_image_4444_01",
-    "sheet_image_4444_02",  "sheet_light",            "sheet_fish_shop_icon", "sheet_fish_shop_icon_g",
+    "sheet_image_4444_02",  "sheet_light",            "sheet_fish_shop_icon", "sheet_fish_shop_icon_2", "sheet_fish_shop_icon_g",
     "sheet_fish_shop_name", "sheet_fish_shop_name_g", "sheet_item_shop_icon", "sheet_item_shop_name",
     "sheet_dropitem",       "sheet_waterbox",         "sheet_event_icon",     "sheet_event",
 };
