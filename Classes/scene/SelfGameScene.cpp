@@ -284,3 +284,15 @@ void SelfGameScene::delegate_showAD_DailyMission() {
 void SelfGameScene::delegate_showAD_GoldFish() {
     if (_windowMode && _windowMode->isADynamicShowPage()) _adOn();
 }
+
+void SelfGameScene::delegate_successBuyWaterBox(WaterBox* box) {
+    if (!box) return;
+    box->setWaterLayer(_waterLayer);
+    if (box->getWaterBoxId() == 2) _showHintWaterBox2();
+    WaterBoxManager* manager = GameCore::sharedGameCore()->getWaterBoxManager();
+    const int count = manager ? manager->count() : 0;
+    if (_waterBoxLayer) {
+        _waterBoxLayer->setWaterBox(count, box->getWaterBoxId());
+        _waterBoxLayer->setBuyWaterBox();
+    }
+}

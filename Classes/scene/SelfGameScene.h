@@ -74,6 +74,10 @@ public:
     // the resume notice comes with the purchase screen.
     virtual void delegate_restartBuy() {}
 
+    // A bought aquarium joins the water layer and the switcher's board; the
+    // board gets a new buy button while one more may be bought.
+    void delegate_successBuyWaterBox(WaterBox* box) override;
+
     // Queue one help picture each, once per device (the record says so).
     void _showHintWaterBox1();
     void _showHintWaterBox2();
