@@ -9,7 +9,9 @@
 #include "bridge/NativeCodeAD.h"
 #include "bridge/NativeCodeLauncher.h"
 #include "engine/Array.h"
+#include "engine/Director.h"
 #include "engine/Scene.h"
+#include "engine/draw/RenderTexture.h"
 #include "engine/resources/SpriteFrameCache.h"
 #include "engine/resources/Texture2D.h"
 #include "fish/FishSpriteFrameManager.h"
@@ -295,4 +297,16 @@ void SelfGameScene::delegate_successBuyWaterBox(WaterBox* box) {
         _waterBoxLayer->setWaterBox(count, box->getWaterBoxId());
         _waterBoxLayer->setBuyWaterBox();
     }
+}
+
+engine::RenderTexture* SelfGameScene::delegate_generateScreenShot() {
+    const engine::Size window = engine::Director::getInstance()->getWinSize();
+    engine::RenderTexture* picture =
+        engine::RenderTexture::create(static_cast<int>(window.width), static_cast<int>(window.height));
+    if (!picture) return nullptr;
+    picture->beginWithClear(0.f, 0.f, 0.f, 1.f);
+    if (_backgroundLayer) _backgroundLayer->visit();
+    if (_waterLayer) _waterLayer->visit();
+    picture->end();
+    return picture;
 }

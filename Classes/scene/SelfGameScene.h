@@ -77,6 +77,8 @@ public:
     // A bought aquarium joins the water layer and the switcher's board; the
     // board gets a new buy button while one more may be bought.
     void delegate_successBuyWaterBox(WaterBox* box) override;
+    // CameraLayerDelegate: the background and the aquarium as the window shows them, autoreleased.
+    engine::RenderTexture* delegate_generateScreenShot() override;
 
     // Queue one help picture each, once per device (the record says so).
     void _showHintWaterBox1();
