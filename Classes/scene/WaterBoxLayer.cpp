@@ -144,12 +144,7 @@ void WaterBoxLayer::setWaterBox(int /*index*/, int waterBoxId) {
     button->touchOff();
     // The board's place is the strip's next one: the index follows the count of tanks.
     _board->setTank(button);
-    if (engine::Sprite* cap = box->getCap()) {
-        cap->setPosition(button->getContentSize().width / 2, button->getContentSize().height / 2);
-        button->addChild(cap);
-    }
-    _board->setBox(waterBoxId);
-    _board->changeVisibleBox(box);
+    _dressTank(button, box);
     button->refreshFixBoundingBox();
 }
 
@@ -174,6 +169,15 @@ void WaterBoxLayer::setBuyWaterBox() {
     _board->setBuyTank(buy);
 }
 
+void WaterBoxLayer::_dressTank(MenuButton* button, WaterBox* box) {
+    if (engine::Sprite* cap = box->getCap()) {
+        cap->setPosition(button->getContentSize().width / 2, button->getContentSize().height / 2);
+        button->addChild(cap);
+    }
+    _board->setBox(box->getWaterBoxId());
+    _board->changeVisibleBox(box);
+}
+
 void WaterBoxLayer::changeVisibleBox() {
     WaterBoxManager* manager = GameCore::sharedGameCore()->getWaterBoxManager();
     if (_board && manager) _board->changeVisibleBox(manager->getCurrentWaterBox());
@@ -185,12 +189,7 @@ void WaterBoxLayer::reloadWaterBoxCap(int waterBoxId) {
     MenuButton* button = _board ? _board->getTank(waterBoxId) : nullptr;
     if (!box || !button) return;
     _board->removeSprite(button);
-    if (engine::Sprite* cap = box->getCap()) {
-        cap->setPosition(button->getContentSize().width / 2, button->getContentSize().height / 2);
-        button->addChild(cap);
-    }
-    _board->setBox(waterBoxId);
-    _board->changeVisibleBox(box);
+    _dressTank(button, box);
     if (waterBoxId == currentId()) _board->addMask(button);
 }
 

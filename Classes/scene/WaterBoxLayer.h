@@ -78,6 +78,8 @@ protected:
     bool init() override;
     static bool visiting();
     static int currentId();
+    // The aquarium's thumbnail and storage mark on its button, and the button's frame.
+    void _dressTank(MenuButton* button, WaterBox* box);
     void _tankTouchesOff();
     void _restoreTankTouches();
     void _closeWindow();

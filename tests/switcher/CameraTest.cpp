@@ -4,12 +4,11 @@
 #include <filesystem>
 
 #include "Util/MenuButton.h"
-#include "Util/OnePointHelpLayer.h"
 #include "Util/PNRecordKeys.h"
 #include "engine/draw/LabelAtlas.h"
 #include "engine/resources/Image.h"
 #include "engine/resources/ImageFile.h"
-#include "home/HomeFixture.h"
+#include "SwitcherFixture.h"
 #include "fish/Fish.h"
 #include "model/Player.h"
 #include "engine/draw/Sprite.h"
@@ -20,30 +19,15 @@
 namespace hometest {
 namespace {
 
-class CameraTest : public HomeTest {
+class CameraTest : public SwitcherSceneTest {
 protected:
     void start(const std::string& fixture = "sign_in.json") {
-        for (const char* seen : {"waterbox_add_1", "waterbox_add_2", "light_add_1", "box_add_1", "dropitem_help"}) {
-            PNRecordIO::write(seen, 1);
-        }
-        engine::FileUtils::getInstance()->setSearchPaths({"images", "images/common", "images/common/hd",
-                                                          "images/common/hd/fish", "images/common/hd/item",
-                                                          "images/common/hd/atlas"});
-        signIn(fixture);
-        home = startHome();
-        ASSERT_NE(home, nullptr);
-        while (home->getOnePointHelpLayer() && home->getOnePointHelpLayer()->isShowing()) touches()->tap(1.f, 1.f);
+        startWith(fixtureText(fixture));
+        if (HasFatalFailure()) return;
         camera = home->getCameraLayer();
         ASSERT_NE(camera, nullptr);
-        frames(2);
     }
 
-    static void tap(engine::Node* node) {
-        const engine::Size size = node->getContentSize();
-        const engine::Vec2 at = node->convertToWorldSpace(engine::Vec2(size.width / 2, size.height / 2));
-        touches()->tap(at.x, at.y);
-        frames(1);
-    }
     std::string pictureFile(int n) const { return writable + "/coralune_" + std::to_string(n) + ".jpg"; }
     static void denyStorage() { testsupport::HostRecord::answer("NativeCodeLauncher.checkStragePermission", "false"); }
     static void allowStorage() { testsupport::HostRecord::answer("NativeCodeLauncher.checkStragePermission", "true"); }
@@ -55,7 +39,6 @@ protected:
         return found;
     }
 
-    SelfGameScene* home = nullptr;
     CameraLayer* camera = nullptr;
 };
 

@@ -4,13 +4,12 @@
 #include <cmath>
 #include <filesystem>
 
-#include "Util/OnePointHelpLayer.h"
 #include "engine/draw/RenderTexture.h"
 #include "engine/draw/Sprite.h"
 #include "engine/resources/Image.h"
 #include "engine/resources/ImageFile.h"
 #include "fish/Fish.h"
-#include "home/HomeFixture.h"
+#include "SwitcherFixture.h"
 #include "item/Item.h"
 
 namespace hometest {
@@ -40,16 +39,12 @@ engine::Vec2 chosenPoint(engine::Sprite* sprite) {
     return sprite->convertToWorldSpace(engine::Vec2(size.width * 0.5f, size.height * 0.8f));
 }
 
-class PictureTest : public HomeTest {
+class PictureTest : public SwitcherSceneTest {
 protected:
     void SetUp() override {
-        HomeTest::SetUp();
+        SwitcherSceneTest::SetUp();
         if (IsSkipped() || HasFatalFailure()) return;
-        for (const char* seen : {"waterbox_add_1", "light_add_1", "box_add_1"}) PNRecordIO::write(seen, 1);
-        signIn();
-        home = startHome();
-        ASSERT_NE(home, nullptr);
-        while (home->getOnePointHelpLayer() && home->getOnePointHelpLayer()->isShowing()) touches()->tap(1.f, 1.f);
+        startWith(fixtureText("sign_in.json"));
         frames(30);
     }
 
@@ -60,8 +55,6 @@ protected:
         }
         return found;
     }
-
-    SelfGameScene* home = nullptr;
 };
 
 // Tests that the thumbnail is written at half the window and shows the items but no fish.

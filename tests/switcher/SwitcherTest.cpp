@@ -5,13 +5,12 @@
 
 #include "Util/Language.h"
 #include "Util/MenuButton.h"
-#include "Util/OnePointHelpLayer.h"
 #include "model/Player.h"
 #include "engine/Values.h"
 #include "engine/draw/LabelAtlas.h"
 #include "engine/resources/Image.h"
 #include "engine/resources/ImageFile.h"
-#include "home/HomeFixture.h"
+#include "SwitcherFixture.h"
 #include "scene/WaterBoxLayer.h"
 #include "scene/WaterBoxSelectBoardSprite.h"
 #include "support/FrameSteps.h"
@@ -38,36 +37,17 @@ std::string signInWith(int count, int diamonds) {
     return std::regex_replace(text, std::regex("\"fish_0\""), boxes + "\"fish_0\"");
 }
 
-class SwitcherTest : public HomeTest {
+class SwitcherTest : public SwitcherSceneTest {
 protected:
     void start(int count = 2, int diamonds = 15) {
-        for (const char* seen : {"waterbox_add_1", "waterbox_add_2", "light_add_1", "box_add_1", "dropitem_help"}) {
-            PNRecordIO::write(seen, 1);
-        }
-        // The number labels' pictures.
-        engine::FileUtils::getInstance()->setSearchPaths({"images", "images/common", "images/common/hd",
-                                                          "images/common/hd/fish", "images/common/hd/item",
-                                                          "images/common/hd/atlas"});
-        SelfGameScene::loadSpriteFrameCache();
-        GameCore::sharedGameCore()->initSetUp(testsupport::answer(signInWith(count, diamonds)));
-        home = startHome();
-        ASSERT_NE(home, nullptr);
-        while (home->getOnePointHelpLayer() && home->getOnePointHelpLayer()->isShowing()) touches()->tap(1.f, 1.f);
+        startWith(signInWith(count, diamonds));
+        if (HasFatalFailure()) return;
         layer = home->getWaterBoxLayer();
         ASSERT_NE(layer, nullptr);
         board = layer->getBoard();
         ASSERT_NE(board, nullptr);
-        frames(2);
     }
 
-    static engine::Vec2 centreOf(engine::Node* node) {
-        const engine::Size size = node->getContentSize();
-        return node->convertToWorldSpace(engine::Vec2(size.width / 2, size.height / 2));
-    }
-    static void tap(engine::Node* node) {
-        const engine::Vec2 at = centreOf(node);
-        touches()->tap(at.x, at.y);
-    }
     void openBoard() {
         tap(layer->getSwitcherButton());
         frames(12);
@@ -91,7 +71,6 @@ protected:
         ASSERT_TRUE(engine::saveImageFile(picture, name));
     }
 
-    SelfGameScene* home = nullptr;
     WaterBoxLayer* layer = nullptr;
     WaterBoxSelectBoardSprite* board = nullptr;
 };
