@@ -162,7 +162,9 @@ TEST_F(SwitcherTest, PagingMovesByPagesAndTouchesFollowTheSpan) {
 
 // Tests that a tap on another tank switches the aquarium behind the cover and the board stays open.
 TEST_F(SwitcherTest, ATankTapSwitchesTheAquarium) {
-    start(2);
+    // Three aquariums: the strip's paging is on under the buttons.
+    start(3);
+    ASSERT_TRUE(board->getScrollView()->isTouchEnabled());
     openBoard();
     savePicture("switcher_open.png");
     tap(tank(2));
