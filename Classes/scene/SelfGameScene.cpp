@@ -1,5 +1,7 @@
 #include "scene/SelfGameScene.h"
 
+#include <algorithm>
+
 #include "Util/BackgroundLayer.h"
 #include "Util/MessageLayer.h"
 #include "Util/NetworkLayer.h"
@@ -9,7 +11,12 @@
 #include "bridge/NativeCodeAD.h"
 #include "bridge/NativeCodeLauncher.h"
 #include "engine/Array.h"
+#include "engine/Director.h"
 #include "engine/Scene.h"
+#include "engine/draw/RenderTexture.h"
+#include "engine/draw/Sprite.h"
+#include "engine/draw/SpriteBatchNode.h"
+#include "item/Item.h"
 #include "engine/resources/SpriteFrameCache.h"
 #include "engine/resources/Texture2D.h"
 #include "fish/FishSpriteFrameManager.h"
@@ -281,6 +288,144 @@ void SelfGameScene::delegate_showAD_DailyMission() {
     if (_windowMode && _windowMode->isADynamicShowPage()) _adOn();
 }
 
+void SelfGameScene::delegate_beganOpenMenuBoard() {
+    if (_cameraLayer) _cameraLayer->hidden();
+}
+
 void SelfGameScene::delegate_showAD_GoldFish() {
     if (_windowMode && _windowMode->isADynamicShowPage()) _adOn();
+}
+
+void SelfGameScene::delegate_successBuyWaterBox(WaterBox* box) {
+    if (!box) return;
+    box->setWaterLayer(_waterLayer);
+    if (box->getWaterBoxId() == 2) _showHintWaterBox2();
+    WaterBoxManager* manager = GameCore::sharedGameCore()->getWaterBoxManager();
+    const int count = manager ? manager->count() : 0;
+    if (_waterBoxLayer) {
+        _waterBoxLayer->setWaterBox(count, box->getWaterBoxId());
+        _waterBoxLayer->setBuyWaterBox();
+    }
+}
+
+namespace {
+
+// Items drawn over the whole height of the aquarium.
+bool fullHeightOverlay(Item::ITEM_TYPE type) { return type == 208 || type == 246; }
+constexpr float kOverlayScaleY = 2.4f;
+
+// A copy of the sprite at its world place, or null when it shows no frame.
+engine::Sprite* copyOf(engine::Sprite* source) {
+    engine::SpriteFrame* frame = source->displayFrame();
+    engine::Sprite* copy = frame ? engine::Sprite::createWithSpriteFrame(frame) : nullptr;
+    if (!copy) return nullptr;
+    copy->setAnchorPoint(source->getAnchorPoint());
+    engine::Node* parent = source->getParent();
+    copy->setPosition(parent ? parent->convertToWorldSpace(source->getPosition()) : source->getPosition());
+    copy->setRotation(source->getRotation());
+    copy->setFlipX(source->isFlipX());
+    copy->setOpacity(source->getOpacity());
+    copy->setScale(source->getScale());
+    return copy;
+}
+
+// Nearest last; equal depths keep the order the tree was walked in.
+void sortByDepth(std::vector<engine::Sprite*>* list) {
+    std::stable_sort(list->begin(), list->end(),
+                     [](engine::Sprite* a, engine::Sprite* b) { return a->getVertexZ() < b->getVertexZ(); });
+}
+
+engine::Size windowPixels() {
+    const engine::Size window = engine::Director::getInstance()->getWinSize();
+    return engine::Size(static_cast<float>(static_cast<int>(window.width)),
+                        static_cast<float>(static_cast<int>(window.height)));
+}
+
+}  // namespace
+
+void SelfGameScene::_sortNode(engine::Node* node, std::vector<engine::Sprite*>& list) {
+    if (!node || !node->isVisible() || dynamic_cast<engine::RenderTexture*>(node)) return;
+    // The moss and cleaning marks stay out of every picture.
+    if (_waterLayer && node == _waterLayer->getBatchNodeCleaning()) return;
+    if (engine::Array* children = node->getChildren()) {
+        for (engine::Ref* child : *children) _sortNode(static_cast<engine::Node*>(child), list);
+    }
+    auto* sprite = dynamic_cast<engine::Sprite*>(node);
+    if (!sprite || dynamic_cast<engine::SpriteBatchNode*>(node)) return;
+    list.push_back(sprite);
+}
+
+engine::RenderTexture* SelfGameScene::delegate_generateScreenShot() {
+    const engine::Size window = windowPixels();
+    engine::RenderTexture* picture =
+        engine::RenderTexture::create(static_cast<int>(window.width), static_cast<int>(window.height));
+    if (!picture) return nullptr;
+    picture->setPosition(window.width / 2, window.height / 2);
+    std::vector<engine::Sprite*> list;
+    _sortNode(_backgroundLayer, list);
+    _sortNode(_waterLayer, list);
+    sortByDepth(&list);
+    engine::Layer* copies = engine::Layer::create();
+    for (engine::Sprite* source : list) {
+        engine::Sprite* copy = copyOf(source);
+        if (!copy) continue;
+        if (source->getScaleY() == kOverlayScaleY) copy->setScaleY(kOverlayScaleY);
+        copies->addChild(copy);
+    }
+    picture->beginWithClear(0.f, 0.f, 0.f, 0.f, 1.f);
+    copies->visit();
+    if (_waterLayer) _waterLayer->lightScreenShot();
+    picture->end();
+    return picture;
+}
+
+void SelfGameScene::_capWaterBox(const std::string& name) {
+    const engine::Size window = windowPixels();
+    engine::RenderTexture* picture = engine::RenderTexture::create(static_cast<int>(window.width) / 2,
+                                                                   static_cast<int>(window.height) / 2);
+    WaterBox* waterBox = _currentWaterBox();
+    if (!picture || !waterBox) return;
+    std::vector<engine::Sprite*> list;
+    _sortNode(_backgroundLayer, list);
+    if (_waterLayer) _sortNode(_waterLayer->getSandSurface(), list);
+    engine::Sprite* overlay = nullptr;
+    for (engine::Ref* ref : *waterBox->getItems()) {
+        auto* item = static_cast<Item*>(ref);
+        engine::Sprite* sprite = item->getSprite();
+        if (!sprite) continue;
+        const Item::ITEM_TYPE type = item->getItemType();
+        if (fullHeightOverlay(type)) {
+            overlay = sprite;
+        } else if (Item::isSpotLight(type) || Item::isLargeLight(type)) {
+            // Lights hidden in the aquarium still show in the thumbnail.
+            const bool visible = sprite->isVisible();
+            sprite->setVisible(true);
+            _sortNode(sprite, list);
+            sprite->setVisible(visible);
+        } else {
+            _sortNode(sprite, list);
+        }
+    }
+    sortByDepth(&list);
+    engine::Layer* copies = engine::Layer::create();
+    for (engine::Sprite* source : list) {
+        if (engine::Sprite* copy = copyOf(source)) copies->addChild(copy);
+    }
+    if (engine::Sprite* copy = overlay ? copyOf(overlay) : nullptr) {
+        copy->setScaleX(1.f);
+        copy->setScaleY(kOverlayScaleY);
+        copies->addChild(copy);
+    }
+    copies->ignoreAnchorPointForPosition(false);
+    copies->setAnchorPoint(engine::Vec2(0.f, 0.f));
+    copies->setPosition(0.f, 0.f);
+    copies->setScale(0.5f);
+    picture->beginWithClear(0.f, 0.f, 0.f, 0.f, 1.f);
+    copies->visit();
+    picture->end();
+    picture->saveToFile(name);
+}
+
+void SelfGameScene::delegate_reloadCap(int waterBoxId) {
+    if (_waterBoxLayer) _waterBoxLayer->reloadWaterBoxCap(waterBoxId);
 }

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <string>
+#include <vector>
+
 #include "Util/OnePointHelpLayerDelegate.h"
 #include "scene/CameraLayer.h"
 #include "scene/FishDetailLayer.h"
@@ -74,6 +77,24 @@ public:
     // the resume notice comes with the purchase screen.
     virtual void delegate_restartBuy() {}
 
+    // A bought aquarium joins the water layer and the switcher's board; the
+    // board gets a new buy button while one more may be bought.
+    void delegate_successBuyWaterBox(WaterBox* box) override;
+    // CameraLayerDelegate: copies of the visible sprites of the background
+    // and the aquarium layer, in depth order, drawn into a window-sized
+    // texture; autoreleased, null when it cannot be made.
+    engine::RenderTexture* delegate_generateScreenShot() override;
+
+    // GameCoreDelegate: the current aquarium's thumbnail, half the window,
+    // saved under the name; the boards then show the new file.
+    void delegate_capWaterBox(const std::string& name) override { _capWaterBox(name); }
+    void delegate_reloadCap(int waterBoxId) override;
+    virtual void _capWaterBox(const std::string& name);
+    // Appends the visible sprites of the subtree to the list, ascending by
+    // vertex z, ties in the order met; the aquarium's dirt and render
+    // textures are left out with their subtrees.
+    void _sortNode(engine::Node* node, std::vector<engine::Sprite*>& list);
+
     // Queue one help picture each, once per device (the record says so).
     void _showHintWaterBox1();
     void _showHintWaterBox2();
@@ -96,6 +117,10 @@ public:
     void delegate_showAD_FavoriteRankingPage() override;
     void delegate_showAD_DailyMission() override;
     void delegate_showAD_GoldFish() override;
+
+    // MenuLayerDelegate: the menu board starts opening, so the camera button
+    // goes before any of the menu's modes can start.
+    void delegate_beganOpenMenuBoard() override;
 
     // SettingLayerDelegate. So far nothing: the scene opens and closes the
     // settings screen with the home scene's screen routing.

@@ -37,6 +37,7 @@ TEST_F(AquariumRoadTest, FeedTheFishAndCleanTheTank) {
     }
     WaterBox* box = currentWaterBox();
     for (engine::Ref* ref : *box->getFishes()) static_cast<Fish*>(ref)->setHungryPercent(20);
+    home->delegate_beganOpenMenuBoard();
     home->delegate_clickedFoodButton();
     ASSERT_TRUE(mode->isFoodMode());
     // A finger on each fish in turn while it swims.
@@ -68,6 +69,8 @@ TEST_F(AquariumRoadTest, FeedTheFishAndCleanTheTank) {
     // The answer reports the total experience to the leaderboard.
     EXPECT_EQ(hostCalls("NativeCodeLauncher.reportScore"), 1);
     EXPECT_EQ(director()->getRunningScene()->getChildren()->objectAtIndex(0), home);
+
+    home->delegate_beganOpenMenuBoard();
 
     home->delegate_clickedCleaningButton();
     ASSERT_TRUE(mode->isCleaningMode());

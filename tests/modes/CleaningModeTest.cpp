@@ -22,6 +22,7 @@ protected:
         AquariumTest::SetUp();
         if (IsSkipped() || HasFatalFailure()) return;
         parkAll();
+        home->delegate_beganOpenMenuBoard();
         home->delegate_clickedCleaningButton();
         ASSERT_TRUE(mode->isCleaningMode());
     }
@@ -147,6 +148,8 @@ TEST_F(CleaningModeTest, ADiamondAloneIsCleaningAndNothingSendsNothing) {
     tapEnd();
     frames(5);
     EXPECT_TRUE(closeRequests().empty());
+
+    home->delegate_beganOpenMenuBoard();
 
     home->delegate_clickedCleaningButton();
     parkDirtAndDrops();

@@ -18,6 +18,7 @@ protected:
         if (IsSkipped() || HasFatalFailure()) return;
         parkAll();
         for (engine::Ref* ref : *currentWaterBox()->getFishes()) static_cast<Fish*>(ref)->setHungryPercent(100);
+        home->delegate_beganOpenMenuBoard();
         home->delegate_clickedFoodButton();
         ASSERT_TRUE(mode->isFoodMode());
     }
@@ -158,6 +159,7 @@ TEST_F(FoodModeTest, NothingIsSentWithoutExperienceOrInTheTutorial) {
     ASSERT_TRUE(mode->isNormalMode());
 
     setTutorialFinished(false);
+    home->delegate_beganOpenMenuBoard();
     home->delegate_clickedFoodButton();
     Fish* fish = fishAt(0);
     fish->stopSwim();
