@@ -1,9 +1,8 @@
 #pragma once
 
-#include "Util/AppList.h"
-#include "Util/MenuButtonDelegate.h"
 #include "engine/Geometry.h"
 #include "network/JsonMap.h"
+#include "shop/ShopGoodsList.h"
 #include "shop/FishCart.h"
 
 namespace engine {
@@ -23,7 +22,7 @@ public:
 };
 
 // The fish tab's list of the shop. Built anew at every opening of the shop.
-class FishListLayer : public AppList, public MenuButtonDelegate {
+class FishListLayer : public ShopGoodsList {
 public:
     static FishListLayer* create(FishListLayerDelegate* delegate, const engine::Size& size);
     ~FishListLayer() override;
@@ -31,16 +30,32 @@ public:
     virtual FishCart* getCart() { return _cart; }
     // Retains the new cart and releases the old one.
     virtual void setCart(FishCart* cart);
-    void delegateClickedMenuButton(engine::Sprite* sprite) override;
 
-    // The shop has opened.
-    void willOpen();
     // The success handler of the purchase command.
     void response_insertFish(JsonMap response);
     // Sends the purchase in the cart (the player confirmed it); nothing without a cart.
     void useDiamondFishAgree();
     // The world rectangle of the first buy button of the type; all zero when there is none.
     engine::Rect getFishBuyButtonRect(Fish::FISH_TYPE type);
+
+protected:
+    const char* dataFile() const override { return "fish.plist"; }
+    int lastType() const override { return 224; }
+    const char* iconSheet() const override { return "sheet_fish_shop_icon.png"; }
+    const char* nameSheet() const override { return "sheet_fish_shop_name.png"; }
+    int rowPicturesPerRow() const override { return 4; }
+    int buyPrice(int type) const override { return Fish::buyPrice(type); }
+    int buyDiamond(int type) const override { return Fish::buyDiamond(type); }
+    int sellPrice(int type) const override { return Fish::sellPrice(type); }
+    int buyPossibleLevel(int type) const override { return Fish::buyPossibleLevel(type); }
+    const char* iconFile(int type) const override { return Fish::shopThumbnailFile(type); }
+    const char* nameFile(int type) const override { return Fish::shopNameFile(type); }
+    bool boughtBefore(int type) const override;
+    ShopListBoard* createRow(int type) override;
+    void decorateRow(ShopListBoard* row, int type, float rowY) override;
+    bool checkHolderSpace() override;
+    void buyWithCoins(int type) override;
+    void buyWithDiamonds(int type) override;
 
 private:
     template <typename List>

@@ -12,6 +12,8 @@
 #include "Util/ShopTabButton.h"
 #include "bridge/NativeCodeDownload.h"
 #include "engine/Array.h"
+#include "engine/resources/SpriteFrameCache.h"
+#include "fish/FishSpriteFrameManager.h"
 #include "item/ItemSpriteFrameManager.h"
 #include "model/GameCore.h"
 #include "model/Player.h"
@@ -25,6 +27,13 @@
 #include "support/TempDirectory.h"
 
 namespace shoptest {
+
+// A new fish of type 1 in aquarium 1, as the purchase answer carries it.
+constexpr const char* kFishRecord =
+    R"("fish_0":{"c_w_b_i":1,"fish_id":501,"fish_no":1,"fish_buy_timestamp":1700000000,"fish_rank":0,)"
+    R"("kind_type":0,"fish_hungry_percent_update_timestamp":1700000000,"fish_hungry_percent":50,)"
+    R"("fish_full_grown":0,"fish_full_grown_timestamp":9999999999,"fish_shortest_born_timestamp":9999999999,)"
+    R"("fish_born_step":0,"fish_lock":0,"fish_scale_type":0})";
 
 using testsupport::PackageScreen;
 
@@ -82,7 +91,7 @@ protected:
         screen.start(writable, false);
         setOnline(true);
         GameCore* core = GameCore::sharedGameCore();
-        core->initSetUp(testsupport::answer(R"({"total_experience":620,"gold":5000,"diamond":30,)"
+        core->initSetUp(testsupport::answer(R"({"total_experience":620,"gold":5000,"diamond":30,"fish_count":20,"add_fish_count":0,"item_count":20,"add_item_count":0,)"
                                             R"("waterbox_0":{"w_i":1,"m_c":5}})"));
         core->setDelegate(&home);
         Player* player = core->getPlayer();
@@ -90,12 +99,19 @@ protected:
         player->setCode("c77");
         player->setEventBit(1);
         // Item type 1's sheet as the image downloader would have stored it, loaded anew for this engine.
+        FishSpriteFrameManager::sharedInstance()->reset();
         ItemSpriteFrameManager::sharedInstance()->reset();
+        setUpClock(1700000000, 100);
         ASSERT_TRUE(dovunative::NativeCodeDownload::createResourceDownloadDir());
         const std::string sheet = ItemSpriteFrameManager::getPngName(1);
         std::filesystem::copy_file(REPO_SOURCE_DIR "/Resources/images/common/hd/item/" + sheet,
                                    dovunative::NativeCodeDownload::getItemSavePath() + "/" + sheet,
                                    std::filesystem::copy_options::overwrite_existing);
+        // The home scene keeps the lists' icon and name sheets loaded.
+        for (const char* sheet : {"sheet_fish_shop_icon", "sheet_fish_shop_name", "sheet_item_shop_icon",
+                                  "sheet_item_shop_name", "sheet_event", "sheet_event_icon"}) {
+            engine::SpriteFrameCache::getInstance()->addSpriteFramesWithFile(std::string(sheet) + ".plist");
+        }
         shop = ShopLayer::create(&home);
         ASSERT_NE(shop, nullptr);
         screen.scene->addChild(shop);
@@ -103,6 +119,7 @@ protected:
 
     void TearDown() override {
         if (GameCore::existingGameCore()) GameCore::sharedGameCore()->setDelegate(nullptr);
+        FishSpriteFrameManager::sharedInstance()->reset();
         ItemSpriteFrameManager::sharedInstance()->reset();
         screen.stop();
         std::error_code ignored;
@@ -123,6 +140,13 @@ protected:
         ASSERT_NE(shop->getCloseButton(), nullptr);
         PackageScreen::tapOn(shop->getCloseButton());
         slide();
+    }
+
+    // The highest level there is, as a sign-in with a vast experience gives it.
+    static void reachTopLevel() {
+        JsonMap answer;
+        answer["total_experience"] = picojson::value(2000000000.0);
+        GameCore::sharedGameCore()->getPlayer()->initPlayerData(answer, false);
     }
 
     static WaterBox* current() { return GameCore::sharedGameCore()->getWaterBoxManager_I()->getCurrentWaterBox(); }

@@ -90,6 +90,7 @@ TEST_P(ShopTabTest, TabIsSelectedAndRememberedForTheNextOpening) {
     const bool tickets = c.panel == ShopLayer::PANEL_GOLD_TICKET;
     EXPECT_EQ(shop->getDiamondBox()->isVisible(), !tickets);
     EXPECT_EQ(shop->getTicketBox()->isVisible(), tickets);
+    PackageScreen::savePicture(std::string("shop_tab_") + c.name);
 
     closeShop();
     EXPECT_EQ(shop->getFocusTab(), c.tag);
@@ -176,11 +177,7 @@ TEST_F(ShopScreenTest, RowsOutsideTheBandAreHidden) {
 
 TEST_F(ShopScreenTest, CoinFishIsBoughtAtOnceAndTheShopClosesWithTheNewFish) {
     openShop();
-    answer("fish_insert",
-           R"({"exception":0,"gold":4980,"fish_0":{"c_w_b_i":1,"fish_id":501,"fish_no":1,"fish_buy_timestamp":1700000000,)"
-           R"("fish_rank":0,"kind_type":0,"fish_hungry_percent_update_timestamp":1700000000,)"
-           R"("fish_hungry_percent":50,"fish_full_grown":0,"fish_full_grown_timestamp":9999999999,)"
-           R"("fish_shortest_born_timestamp":9999999999,"fish_born_step":0,"fish_lock":0,"fish_scale_type":0}})");
+    answer("fish_insert", std::string(R"({"exception":0,"gold":4980,)") + kFishRecord + "}");
     log.clear();
     shop->desideBuyFishes(1, 2);
     deliver();
