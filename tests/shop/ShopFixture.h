@@ -98,15 +98,17 @@ protected:
         player->setId(77);
         player->setCode("c77");
         player->setEventBit(1);
-        // Item type 1's sheet as the image downloader would have stored it, loaded anew for this engine.
+        // The sheets of item types 1 and 316 (a limited one) as the image downloader would have stored it, loaded anew for this engine.
         FishSpriteFrameManager::sharedInstance()->reset();
         ItemSpriteFrameManager::sharedInstance()->reset();
         setUpClock(1700000000, 100);
         ASSERT_TRUE(dovunative::NativeCodeDownload::createResourceDownloadDir());
-        const std::string sheet = ItemSpriteFrameManager::getPngName(1);
-        std::filesystem::copy_file(REPO_SOURCE_DIR "/Resources/images/common/hd/item/" + sheet,
-                                   dovunative::NativeCodeDownload::getItemSavePath() + "/" + sheet,
-                                   std::filesystem::copy_options::overwrite_existing);
+        for (Item::ITEM_TYPE type : {1, 316}) {
+            const std::string sheet = ItemSpriteFrameManager::getPngName(type);
+            std::filesystem::copy_file(REPO_SOURCE_DIR "/Resources/images/common/hd/item/" + sheet,
+                                       dovunative::NativeCodeDownload::getItemSavePath() + "/" + sheet,
+                                       std::filesystem::copy_options::overwrite_existing);
+        }
         // The home scene keeps the lists' icon and name sheets loaded.
         for (const char* sheet : {"sheet_fish_shop_icon", "sheet_fish_shop_name", "sheet_item_shop_icon",
                                   "sheet_item_shop_name", "sheet_event", "sheet_event_icon"}) {

@@ -9,6 +9,7 @@
 #include "ShopFixture.h"
 #include "Util/Language.h"
 #include "engine/draw/SpriteBatchNode.h"
+#include "model/CampaignManager.h"
 #include "shop/ShopListBoard.h"
 
 namespace shoptest {
@@ -228,6 +229,53 @@ TEST_F(ShopListTest, FirstPurchaseOfATypeDropsItsMarker) {
     EXPECT_EQ(overlay->getChildrenCount(), before - 1);
     EXPECT_TRUE(GameCore::sharedGameCore()->getPlayer()->checkHistoryBoughtFish(1));
 }
+
+struct SaleCase {
+    const char* name;
+    bool sale;
+    bool tutorialDone;
+    bool limitedRows;
+};
+
+class ShopLimitedRowsTest : public ShopTest, public ::testing::WithParamInterface<SaleCase> {};
+
+TEST_P(ShopLimitedRowsTest, LimitedRowsOnlyDuringASaleAfterTheTutorial) {
+    const SaleCase& c = GetParam();
+    GameCore* core = GameCore::sharedGameCore();
+    core->getCampaignManager()->initData(testsupport::answer(c.sale ? R"({"x_e_t":1800000000})" : "{}"));
+    core->getPlayer()->setEventBit(c.tutorialDone ? 1 : 0);
+    openShop();
+    ItemListLayer* list = shop->getItemList();
+    ASSERT_EQ(list->getEventRowsBatch() != nullptr, c.limitedRows);
+    const unsigned ordinary = static_cast<unsigned>(ShopGoodsList::readTypes("item.plist", 1, 316).size());
+    if (!c.limitedRows) return;
+    std::vector<int> limited;
+    const engine::Array* rows = list->getEventRowsBatch()->getChildren();
+    for (unsigned i = 0; i < rows->count(); ++i) {
+        if (auto* row = dynamic_cast<ShopListBoard*>(rows->objectAtIndex(i))) {
+            limited.push_back(row->goodType());
+            EXPECT_TRUE(row->isUnlock());  // never locked
+            EXPECT_NE(row->getNewSprite(), nullptr);
+        }
+    }
+    EXPECT_EQ(limited, (std::vector<int>{316, 315, 314}));
+    EXPECT_NE(buyButton(list, 316), nullptr);
+    EXPECT_GT(list->getListContentSize().height, 0.f);
+    EXPECT_EQ(list->getRowsBatch()->getChildrenCount(), ordinary);
+    // Bought for the first time, the limited row loses its marker.
+    list->response_insertItem(testsupport::answer(
+        R"({"item_0":{"c_w_b_i":1,"item_id":70,"item_no":316,"item_x":0,"item_y":0,"item_z":0,"item_scale_type":3,)"
+        R"("item_flip_x":0}})"));
+    ShopListBoard* row = dynamic_cast<ShopListBoard*>(rows->objectAtIndex(0));
+    ASSERT_NE(row, nullptr);
+    EXPECT_EQ(row->getNewSprite(), nullptr);
+}
+
+INSTANTIATE_TEST_SUITE_P(Sale, ShopLimitedRowsTest,
+                         ::testing::Values(SaleCase{"SaleAfterTutorial", true, true, true},
+                                           SaleCase{"SaleDuringTutorial", true, false, false},
+                                           SaleCase{"NoSale", false, true, false}),
+                         [](const ::testing::TestParamInfo<SaleCase>& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace shoptest
