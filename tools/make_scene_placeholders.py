@@ -356,12 +356,22 @@ def draw_frame(picture, font, x, y, w, h, rgb, words, outline_only, own_border=T
 PALETTE = colours(729)
 
 
-def colour_for(name, taken):
-    n = zlib.crc32(name.encode("utf-8")) % len(PALETTE)
+def colour_for(name, taken, choices=len(PALETTE)):
+    """A colour no other frame of the sheet has, drawn from the first `choices`
+    of the palette; once all of those are taken they are handed out again."""
+    if len(taken) >= choices:
+        taken.clear()
+    n = zlib.crc32(name.encode("utf-8")) % choices
     while PALETTE[n] in taken:
-        n = (n + 1) % len(PALETTE)
+        n = (n + 1) % choices
     taken.add(PALETTE[n])
     return PALETTE[n]
+
+
+# A sheet of more frames than a palette can give fills of their own shares this many out, leaving
+# palette room for the borders and the words.
+OWN_FILLS_UP_TO = 240
+SHARED_FILLS = 200
 
 
 # --- sheets
@@ -403,8 +413,10 @@ def draw_sheet(sheet, divisor, language, font):
     taken = set()
     # A palette has room for a fill and a border colour of 126 frames; more share a dark border.
     own_borders = 2 * len(placed) + len(picture.palette) <= 256
+    # Sheets of very many frames (a list's icons) repeat fill colours; their names still tell them apart.
+    choices = len(PALETTE) if len(placed) <= OWN_FILLS_UP_TO else SHARED_FILLS
     for frame, x, y, w, h in placed:
-        rgb = colour_for(frame["name"], taken)
+        rgb = colour_for(frame["name"], taken, choices)
         draw_frame(picture, font, x, y, w, h, rgb, words_of(frame, language),
                    frame["name"].endswith("_line.png") or frame.get("outline", False), own_borders)
     plist = sheet_plist(sheet["name"] + ".png", width, height,

@@ -3,6 +3,7 @@
 #include <new>
 
 #include "Util/AppToolBox.h"
+#include "Util/BandCulling.h"
 #include "Util/MenuButton.h"
 #include "Util/ModalBackdrop.h"
 #include "Util/PNAtlas.h"
@@ -18,7 +19,6 @@
 #include "engine/draw/LabelAtlas.h"
 #include "engine/draw/LabelTTF.h"
 #include "engine/draw/Scale9Sprite.h"
-#include "engine/draw/SpriteBatchNode.h"
 #include "engine/resources/SpriteFrameCache.h"
 #include "engine/resources/TextureCache.h"
 #include "model/AtlasManager.h"
@@ -470,21 +470,4 @@ void ChallengeLayer::destoryLayer() {
 
 void ChallengeLayer::scrollViewDidScroll(engine::ScrollView* view) { _cull(view->getContainer()); }
 
-void ChallengeLayer::_cull(engine::Node* container) {
-    if (!container) return;
-    auto cull = [this](engine::Node* node) {
-        const float y = node->getParent()->convertToWorldSpace(node->getPosition()).y;
-        const float height = node->getBoundingBox().size.height;
-        node->setVisible(y - height / 2 <= _bandTop && y + height / 2 >= _bandBottom);
-    };
-    const engine::Array* children = container->getChildren();
-    for (unsigned i = 0; children && i < children->count(); ++i) {
-        auto* child = static_cast<engine::Node*>(children->objectAtIndex(i));
-        if (dynamic_cast<engine::SpriteBatchNode*>(child)) {
-            const engine::Array* rows = child->getChildren();
-            for (unsigned j = 0; rows && j < rows->count(); ++j) cull(static_cast<engine::Node*>(rows->objectAtIndex(j)));
-        } else {
-            cull(child);
-        }
-    }
-}
+void ChallengeLayer::_cull(engine::Node* container) { cullRowsToBand(container, _bandTop, _bandBottom); }

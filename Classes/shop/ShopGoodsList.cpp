@@ -1,0 +1,238 @@
+#include "shop/ShopGoodsList.h"
+
+#include <cstdio>
+#include <string>
+
+#include "Util/Language.h"
+#include "Util/MenuButton.h"
+#include "Util/PNAtlas.h"
+#include "Util/WindowUtility.h"
+#include "engine/Array.h"
+#include "engine/draw/LabelAtlas.h"
+#include "engine/draw/LabelTTF.h"
+#include "engine/draw/Sprite.h"
+#include "engine/draw/SpriteBatchNode.h"
+#include "engine/resources/PlistValue.h"
+#include "engine/resources/PropertyList.h"
+#include "model/GameCore.h"
+#include "model/Player.h"
+#include "shop/ShopListBoard.h"
+
+namespace {
+
+constexpr const char* kShopSheet = "sheet_shop.png";
+constexpr float kUnlockFontSize = 23;
+
+engine::SpriteBatchNode* addBatch(engine::Node* list, const char* picture, int capacity, int z) {
+    engine::SpriteBatchNode* batch = engine::SpriteBatchNode::create(picture, static_cast<unsigned>(capacity));
+    if (batch) list->addChild(batch, z);
+    return batch;
+}
+
+void addToBatch(engine::SpriteBatchNode* batch, engine::Sprite* sprite) {
+    if (batch && sprite) batch->addChild(sprite);
+}
+
+int playerLevel() { return GameCore::sharedGameCore()->getPlayer()->getLevel(); }
+
+}  // namespace
+
+std::vector<int> ShopGoodsList::readTypes(const char* fileName, int firstType, int lastType) {
+    std::vector<int> types;
+    engine::PlistValue list;
+    if (!engine::readPropertyListFile(fileName, &list) || !list.isArray()) return types;
+    for (const engine::PlistValue& element : list.asArray()) {
+        if (!element.isString()) continue;
+        const std::string text = element.asString();
+        char* end = nullptr;
+        const long value = std::strtol(text.c_str(), &end, 10);
+        if (text.empty() || *end != '\0' || value < firstType || value > lastType) continue;
+        types.push_back(static_cast<int>(value));
+    }
+    return types;
+}
+
+bool ShopGoodsList::buildRows(const engine::Size& size) {
+    const std::vector<int> types = readTypes(dataFile(), 1, lastType());
+    const int n = static_cast<int>(types.size());
+    _rowsBatch = addBatch(this, kShopSheet, (n + 2) * rowPicturesPerRow(), 0);
+    _iconsBatch = addBatch(this, iconSheet(), n + 2, 0);
+    _namesBatch = addBatch(this, nameSheet(), n + 2, 0);
+    _overlayBatch = addBatch(this, kShopSheet, (n + 2) * 2, 1);
+    const float dx = WindowUtility::resizeX(4);
+    const float overlap = WindowUtility::resizeY(12);
+    const int level = playerLevel();
+    _rowCount = n;
+    int i = 0;
+    for (auto it = types.rbegin(); it != types.rend(); ++it, ++i) {
+        const int type = *it;
+        ShopListBoard* row = createRow(type);
+        if (!row) continue;
+        const engine::Size rowSize = row->getContentSize();
+        const float rowY = rowSize.height * (i + 0.5f) - i * overlap;
+        row->setPosition(size.width / 2, rowY);
+        addToBatch(_rowsBatch, row);
+        _lastRowHeight = rowSize.height;
+        _topRowY = rowY;
+        _topRowHeight = rowSize.height;
+
+        const int diamonds = buyDiamond(type);
+        auto place = [&](const char* frame, float x, float y) {
+            if (engine::Sprite* sprite = engine::Sprite::createWithSpriteFrameName(frame)) {
+                sprite->setPosition(WindowUtility::resizeX(x), WindowUtility::resizeY(y));
+                row->addChild(sprite);
+            }
+        };
+        place(diamonds ? "bg_shop_buy_diamond.png" : "bg_shop_buy_coin.png", 406, 70);
+        decorateRow(row, type, rowY);
+        place("bg_shop_sell_coin.png", 406, 25);
+
+        if (engine::Sprite* icon = engine::Sprite::createWithSpriteFrameName(iconFile(type))) {
+            icon->setPosition(dx + WindowUtility::resizeX(70), rowY);
+            addToBatch(_iconsBatch, icon);
+        }
+        if (engine::Sprite* name = engine::Sprite::createWithSpriteFrameName(nameFile(type))) {
+            name->setPosition(dx + WindowUtility::resizeX(144) + name->getContentSize().width / 2,
+                              rowY + WindowUtility::resizeY(20));
+            addToBatch(_namesBatch, name);
+        }
+        addPriceLabels(type, diamonds, rowY);
+
+        if (level >= buyPossibleLevel(type)) {
+            addBuyButton(row, type, "btn_buy.png");
+            if (!boughtBefore(type)) addNewMarker(row, rowY, "shop_new.png", _overlayBatch);
+        } else {
+            row->lock();
+            engine::Sprite* cover = engine::Sprite::createWithSpriteFrameName("bg_shop_lock.png");
+            if (cover) {
+                cover->setPosition(row->getPosition());
+                addToBatch(_overlayBatch, cover);
+                if (engine::Sprite* padlock = engine::Sprite::createWithSpriteFrameName("shop_lock.png")) {
+                    padlock->setPosition(WindowUtility::resizeX(72),
+                                         cover->getContentSize().height / 2 - WindowUtility::resizeY(16));
+                    cover->addChild(padlock);
+                }
+                row->setLockSprite(cover);
+            }
+            char text[64];
+            std::snprintf(text, sizeof text, Language::lan(87), buyPossibleLevel(type));
+            if (engine::LabelTTF* label = engine::LabelTTF::create(text, "Arial", WindowUtility::resizeX(kUnlockFontSize))) {
+                label->setAnchorPoint(engine::Vec2(0.5f, 0.5f));
+                label->setPosition(WindowUtility::resizeX(72), rowY + WindowUtility::resizeY(16));
+                addChild(label, 3);
+                row->setUnlockLevelAtlas(label);
+            }
+        }
+    }
+    _listContentSize = engine::Size(size.width, n > 0 ? _lastRowHeight * n - overlap * (n - 1) : 0.f);
+    return true;
+}
+
+void ShopGoodsList::addPriceLabels(int type, int diamonds, float rowY) {
+    const float x = WindowUtility::resizeX(4) + WindowUtility::resizeX(628);
+    engine::LabelAtlas* buy =
+        PNAtlas::createAtlasInt(PNAtlas::PNATLAS_TYPE_BUY_PRICE, diamonds ? diamonds : buyPrice(type));
+    engine::LabelAtlas* sell = PNAtlas::createAtlasInt(PNAtlas::PNATLAS_TYPE_SELL_PRICE, sellPrice(type));
+    const float dy[] = {WindowUtility::resizeY(22), -WindowUtility::resizeY(22)};
+    engine::LabelAtlas* labels[] = {buy, sell};
+    for (int k = 0; k < 2; ++k) {
+        if (!labels[k]) continue;
+        labels[k]->setAnchorPoint(engine::Vec2(1, 0.5f));
+        labels[k]->setPosition(x, rowY + dy[k]);
+        addChild(labels[k]);
+    }
+}
+
+void ShopGoodsList::addBuyButton(ShopListBoard* row, int type, const char* frame) {
+    MenuButton* button = MenuButton::createWithSpriteFrameName(frame, this);
+    if (!button) return;
+    button->setTag(type);
+    button->autoRefreshFixBoundingBox();
+    const engine::Size rowSize = row->getContentSize();
+    button->setPosition(rowSize.width - WindowUtility::resizeX(86), rowSize.height / 2);
+    row->addChild(button);
+    _menuButtonList->addObject(button);
+}
+
+void ShopGoodsList::addNewMarker(ShopListBoard* row, float rowY, const char* frame, engine::SpriteBatchNode* batch) {
+    engine::Sprite* marker = engine::Sprite::createWithSpriteFrameName(frame);
+    if (!marker || !batch) return;
+    marker->setPosition(WindowUtility::resizeX(72), rowY - WindowUtility::resizeY(28));
+    batch->addChild(marker);
+    row->setNewSprite(marker);
+}
+
+void ShopGoodsList::willOpen() {
+    const engine::Array* rows = _rowsBatch ? _rowsBatch->getChildren() : nullptr;
+    const int level = playerLevel();
+    for (unsigned i = 0; rows && i < rows->count(); ++i) {
+        auto* row = dynamic_cast<ShopListBoard*>(rows->objectAtIndex(i));
+        if (!row || row->getTag() != ShopListBoard::kRowTag) continue;
+        const int type = row->goodType();
+        if (!row->isUnlock() && level >= buyPossibleLevel(type)) {
+            row->unlock();
+            if (row->getLockSprite()) _overlayBatch->removeChild(row->getLockSprite(), true);
+            if (row->getUnlockLevelAtlas()) removeChild(row->getUnlockLevelAtlas(), true);
+            row->setLockSprite(nullptr);
+            row->setUnlockLevelAtlas(nullptr);
+            addBuyButton(row, type, "btn_buy.png");
+            // Newly reached: marked new whatever the history says.
+            addNewMarker(row, row->getPositionY(), "shop_new.png", _overlayBatch);
+        }
+        if (row->isUnlock()) row->startNewAction();
+    }
+}
+
+void ShopGoodsList::delegateClickedMenuButton(engine::Sprite* sprite) {
+    if (!sprite || !sprite->getParent()) return;
+    const float y = sprite->getParent()->convertToWorldSpace(sprite->getPosition()).y;
+    if (y >= getTopY() || y <= getBottomY()) return;
+    const int type = sprite->getTag();
+    if (!checkHolderSpace()) return;
+    Player* player = GameCore::sharedGameCore()->getPlayer();
+    if (player->getLevel() < buyPossibleLevel(type)) return;
+    const int diamonds = buyDiamond(type);
+    if (diamonds == 0) {
+        if (player->getGold() < buyPrice(type)) {
+            GameCore::sharedGameCore()->showMessage(Language::lan(33), 0);
+            return;
+        }
+        buyWithCoins(type);
+        return;
+    }
+    if (player->getDiamond() >= diamonds) {
+        buyWithDiamonds(type);
+    } else {
+        GameCore::sharedGameCore()->showMessage(Language::lan(4), 0);
+    }
+}
+
+ShopListBoard* ShopGoodsList::findRow(engine::SpriteBatchNode* batch, int type) {
+    const engine::Array* rows = batch ? batch->getChildren() : nullptr;
+    for (unsigned i = 0; rows && i < rows->count(); ++i) {
+        auto* row = dynamic_cast<ShopListBoard*>(rows->objectAtIndex(i));
+        if (row && row->getTag() == ShopListBoard::kRowTag && row->goodType() == type) return row;
+    }
+    return nullptr;
+}
+
+void ShopGoodsList::dropMarkerOfBought(engine::SpriteBatchNode* rows, engine::SpriteBatchNode* markers, int type,
+                                       const std::function<bool(int)>& writeHistory) {
+    ShopListBoard* row = findRow(rows, type);
+    if (!row || !row->isUnlock() || !writeHistory(type) || !row->getNewSprite()) return;
+    row->stopNewAction();
+    if (markers) markers->removeChild(row->getNewSprite(), true);
+    row->setNewSprite(nullptr);
+}
+
+engine::Rect ShopGoodsList::buyButtonRect(int type) const {
+    const engine::Array* buttons = _menuButtonList;
+    for (unsigned i = 0; buttons && i < buttons->count(); ++i) {
+        auto* button = dynamic_cast<MenuButton*>(buttons->objectAtIndex(i));
+        if (!button || button->getTag() != type || !button->getParent()) continue;
+        const engine::Rect box = button->getBoundingBox();
+        const engine::Vec2 origin = button->getParent()->convertToWorldSpace(box.origin);
+        return engine::Rect(origin.x, origin.y, box.size.width, box.size.height);
+    }
+    return engine::Rect();
+}
