@@ -7,7 +7,7 @@
 // kind plus the place on its page.
 class BuyButton : public MenuButton {
 public:
-    enum BUY_TYPE {
+    enum BUY_TYPE : int {
         BUY_TYPE_GOLD = 1,
         BUY_TYPE_DIAMOND = 2,
         BUY_TYPE_OTHER = 3,

@@ -80,10 +80,13 @@ TEST_F(SceneEntriesTest, ACancelledPurchaseIsIgnoredByEveryOtherScene) {
         SCOPED_TRACE(c.name);
         // A home layer that is not the scene's first child is not the home scene.
         CountingHomeScene* second = CountingHomeScene::create();
+        // Kept for the count: the sign-in scene's own entrance may already move on from this scene.
+        second->retain();
         director->replaceScene(sceneOf(c.make(), second));
         frame();
         callVoid("buyCancel");
         EXPECT_EQ(second->buyCancels, 0);
+        second->release();
     }
 }
 
