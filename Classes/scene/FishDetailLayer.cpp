@@ -25,6 +25,7 @@
 #include "network/Server.h"
 #include "scene/ClippingLayer.h"
 #include "scene/FishBoardParts.h"
+#include "scene/WaterLayer.h"
 
 using FishBoardParts::forEachFish;
 
@@ -615,7 +616,13 @@ void FishDetailLayer::_unmarkSelling() {
 void FishDetailLayer::_dropSold(Fish* fish) {
     removePage(fish);
     fish->removeFishSprite();
-    if (WaterBox* waterBox = currentWaterBox()) waterBox->removeFish(fish);
+    WaterBox* waterBox = currentWaterBox();
+    if (!waterBox) return;
+    waterBox->removeFish(fish);
+    // The kind's batch node and sheet go once no aquarium holds such a fish.
+    if (WaterLayer* water = waterBox->getWaterLayer()) {
+        water->removeBatchNodeFish(fish->getFishType(), fish->getRank(), fish->getKindType());
+    }
 }
 
 void FishDetailLayer::response_sellFish(JsonMap response) {

@@ -4,6 +4,8 @@
 #include <vector>
 
 #include "DetailFixture.h"
+#include "fish/FishBatchManager.h"
+#include "scene/WaterLayer.h"
 #include "Util/Language.h"
 #include "Util/PNAtlas.h"
 #include "engine/Array.h"
@@ -59,6 +61,11 @@ TEST_F(DetailModeTest, SellsOneFishAgainstTheServer) {
     openOn(5);
     const int price = fishWithId(5)->getLastCalculatePrice();
     EXPECT_GT(price, 0);
+    // Fish 5 is the only one of its species, rank and kind in any aquarium.
+    FishBatchManager* batches = home->getWaterLayer()->getFishBatchManager();
+    ASSERT_NE(batches, nullptr);
+    ASSERT_NE(batches->getBatchNode(12, 0, 0), nullptr);
+    ASSERT_NE(batches->getBatchNode(1, 0, 0), nullptr);
     tapButton(FishDetailLayer::TAG_SELL);
     EXPECT_EQ(detail->getState(), FishDetailLayer::STATE_SINGLE);
     EXPECT_TRUE(detail->getSellingBoard()->isVisible());
@@ -83,6 +90,8 @@ TEST_F(DetailModeTest, SellsOneFishAgainstTheServer) {
     EXPECT_EQ(sent.field("c_w_b_i"), "1");
 
     EXPECT_EQ(fishWithId(5), nullptr);
+    EXPECT_EQ(batches->getBatchNode(12, 0, 0), nullptr);
+    EXPECT_NE(batches->getBatchNode(1, 0, 0), nullptr);
     EXPECT_EQ(pageIds(), (std::vector<int>{2, 7, 9}));
     EXPECT_EQ(GameCore::sharedGameCore()->getPlayer()->getGold(), 1500 + 300);
     EXPECT_FALSE(detail->isShown());
