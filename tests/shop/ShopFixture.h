@@ -52,6 +52,15 @@ public:
         _log.push_back("closedByItem:" + std::to_string(items->count()));
     }
     void delegate_closedShopLayerByShoppedExp() override { _log.push_back("closedByExp"); }
+    void delegate_closedShopLayerByShoppedExpLevelup() override { _log.push_back("closedByExpLevelup"); }
+    void delegate_confirmBuyDiamondExp(int pack, engine::Ref* target, engine::SEL_CallFuncO ok,
+                                       engine::SEL_CallFuncO cancel) override {
+        _log.push_back("confirmDiamondExp:" + std::to_string(pack));
+        confirmTarget = target;
+        confirmOk = ok;
+        confirmCancel = cancel;
+    }
+    void delegate_showLevelupBoard(const JsonMap&) override { _log.push_back("levelupBoard"); }
     void delegate_confirmBuyDiamondFish(Fish::FISH_TYPE type, int count, engine::Ref* target,
                                         engine::SEL_CallFuncO ok, engine::SEL_CallFuncO cancel) override {
         _log.push_back("confirmDiamondFish:" + std::to_string(type) + "x" + std::to_string(count));
