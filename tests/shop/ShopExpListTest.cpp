@@ -12,14 +12,7 @@ namespace {
 
 using ShopExpListTest = ShopTest;
 
-MenuButton* packButton(ExpListLayer* list, int pack) {
-    const engine::Array* buttons = list->getMenuButtonList();
-    for (unsigned i = 0; i < buttons->count(); ++i) {
-        auto* button = dynamic_cast<MenuButton*>(buttons->objectAtIndex(i));
-        if (button && button->getTag() == pack) return button;
-    }
-    return nullptr;
-}
+MenuButton* packButton(ExpListLayer* list, int pack) { return buttonTagged(list, pack); }
 
 std::vector<ExpShopListBoard*> rowsBottomUp(ExpListLayer* list) {
     std::vector<ExpShopListBoard*> rows;

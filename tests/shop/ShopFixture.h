@@ -37,6 +37,16 @@ constexpr const char* kFishRecord =
 
 using testsupport::PackageScreen;
 
+// The list's button with the tag (the good's type or the pack); null when there is none.
+inline MenuButton* buttonTagged(MasterLayer* list, int tag) {
+    const engine::Array* buttons = list->getMenuButtonList();
+    for (unsigned i = 0; i < buttons->count(); ++i) {
+        auto* button = dynamic_cast<MenuButton*>(buttons->objectAtIndex(i));
+        if (button && button->getTag() == tag) return button;
+    }
+    return nullptr;
+}
+
 class HomeSceneStandIn : public ShopLayerDelegate, public testsupport::QuietGameScene<> {
 public:
     explicit HomeSceneStandIn(CallLog& log) : _log(log) {}
