@@ -2,7 +2,7 @@
 
 namespace {
 
-constexpr int kPacks = 7;
+constexpr int kPacks = ExpShopListBoard::kPacks;
 constexpr int kExperience[kPacks] = {200, 650, 1150, 2500, 15000, 80000, 300000};
 constexpr int kDiamonds[kPacks] = {1, 3, 5, 10, 50, 200, 500};
 constexpr int kPriceOfNoPack = 9999;

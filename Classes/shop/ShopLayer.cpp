@@ -34,7 +34,6 @@
 #include "shop/FishCart.h"
 #include "shop/ItemCart.h"
 #include "shop/PurchaseLayer.h"
-#include "shop/ExpShopListBoard.h"
 #include "shop/ShopDefine.h"
 
 namespace {
@@ -296,7 +295,7 @@ void ShopLayer::callback_opened() {
     _opened = true;
     if (_fishList) _fishList->willOpen();
     if (_itemList) _itemList->willOpen();
-    if (_expList) _expList->setCart(0);
+    if (_expList) _expList->willOpen();
     if (_goldTicketList) _goldTicketList->willOpen();
 
     GameCore* core = GameCore::sharedGameCore();
@@ -559,10 +558,7 @@ void ShopLayer::useGoldTicketAgree(engine::Ref*) {
 }
 
 void ShopLayer::useDiamondExpAgree(engine::Ref*) {
-    if (!_expList) return;
-    const int pack = _expList->getCart();
-    Server::sharedServer()->buyExp(pack, 0, ExpShopListBoard::expPrice(pack), _expList,
-                                   jsonhandler_sel(ExpListLayer::response_insertExp));
+    if (_expList) _expList->useDiamondExpAgree();
 }
 
 void ShopLayer::useDiamondCancelForItem(engine::Ref*) {

@@ -37,6 +37,16 @@ constexpr const char* kFishRecord =
 
 using testsupport::PackageScreen;
 
+// The list's button with the tag (the good's type or the pack); null when there is none.
+inline MenuButton* buttonTagged(MasterLayer* list, int tag) {
+    const engine::Array* buttons = list->getMenuButtonList();
+    for (unsigned i = 0; i < buttons->count(); ++i) {
+        auto* button = dynamic_cast<MenuButton*>(buttons->objectAtIndex(i));
+        if (button && button->getTag() == tag) return button;
+    }
+    return nullptr;
+}
+
 class HomeSceneStandIn : public ShopLayerDelegate, public testsupport::QuietGameScene<> {
 public:
     explicit HomeSceneStandIn(CallLog& log) : _log(log) {}
@@ -52,6 +62,15 @@ public:
         _log.push_back("closedByItem:" + std::to_string(items->count()));
     }
     void delegate_closedShopLayerByShoppedExp() override { _log.push_back("closedByExp"); }
+    void delegate_closedShopLayerByShoppedExpLevelup() override { _log.push_back("closedByExpLevelup"); }
+    void delegate_confirmBuyDiamondExp(int pack, engine::Ref* target, engine::SEL_CallFuncO ok,
+                                       engine::SEL_CallFuncO cancel) override {
+        _log.push_back("confirmDiamondExp:" + std::to_string(pack));
+        confirmTarget = target;
+        confirmOk = ok;
+        confirmCancel = cancel;
+    }
+    void delegate_showLevelupBoard(const JsonMap&) override { _log.push_back("levelupBoard"); }
     void delegate_confirmBuyDiamondFish(Fish::FISH_TYPE type, int count, engine::Ref* target,
                                         engine::SEL_CallFuncO ok, engine::SEL_CallFuncO cancel) override {
         _log.push_back("confirmDiamondFish:" + std::to_string(type) + "x" + std::to_string(count));

@@ -17,14 +17,7 @@ namespace {
 
 using ShopListTest = ShopTest;
 
-MenuButton* buyButton(ShopGoodsList* list, int type) {
-    const engine::Array* buttons = list->getMenuButtonList();
-    for (unsigned i = 0; i < buttons->count(); ++i) {
-        auto* button = dynamic_cast<MenuButton*>(buttons->objectAtIndex(i));
-        if (button && button->getTag() == type) return button;
-    }
-    return nullptr;
-}
+MenuButton* buyButton(ShopGoodsList* list, int type) { return buttonTagged(list, type); }
 
 ShopListBoard* rowOf(ShopGoodsList* list, int type) {
     const engine::Array* rows = list->getRowsBatch()->getChildren();
