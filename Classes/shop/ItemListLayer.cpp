@@ -112,22 +112,7 @@ void ItemListLayer::willOpen() {
     }
 }
 
-bool ItemListLayer::checkHolderSpace() {
-    GameCore* core = GameCore::sharedGameCore();
-    Player* player = core->getPlayer();
-    WaterBox* waterBox = core->getWaterBoxManager_I()->getCurrentWaterBox();
-    const int held = waterBox ? waterBox->getItemHolderCount() : 0;
-    if (held < player->itemHolderCount()) return true;
-    const int level = player->confirmItemHolderCountUpLevel();
-    if (level > 0) {
-        char text[256];
-        std::snprintf(text, sizeof text, Language::lan(35), level);
-        core->showMessage(text, 0);
-    } else {
-        core->showMessage(Language::lan(32), 0);
-    }
-    return false;
-}
+bool ItemListLayer::checkHolderSpace() { return roomInHolder(false); }
 
 void ItemListLayer::buyWithCoins(int type) {
     GameCore* core = GameCore::sharedGameCore();

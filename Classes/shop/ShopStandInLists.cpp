@@ -1,10 +1,8 @@
-// The experience and gold-ticket lists and the gold-ticket order, as far as the shop needs them so far.
+// The experience list, as far as the shop needs it so far.
 
 #include "model/GameCore.h"
 #include "model/Player.h"
 #include "shop/ExpListLayer.h"
-#include "shop/GoldTicketListLayer.h"
-#include "shop/ShopDefine.h"
 #include "shop/ShopListFactory.h"
 
 ExpListLayer* ExpListLayer::create(ExpListLayerDelegate* delegate, const engine::Size& size) {
@@ -23,15 +21,4 @@ void ExpListLayer::response_insertExp(JsonMap response) {
     } else {
         _delegate->delegate_shoppedExp();
     }
-}
-
-GoldTicketListLayer* GoldTicketListLayer::create(GoldTicketListLayerDelegate* delegate, const engine::Size& size) {
-    GoldTicketListLayer* list = newShopList<GoldTicketListLayer>(size);
-    if (list) list->_delegate = delegate;
-    return list;
-}
-
-ShopDefine* ShopDefine::sharedInstance() {
-    static ShopDefine* instance = new ShopDefine();
-    return instance;
 }
