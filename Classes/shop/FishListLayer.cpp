@@ -33,12 +33,7 @@ FishListLayer::~FishListLayer() {
     if (_cart) _cart->release();
 }
 
-void FishListLayer::setCart(FishCart* cart) {
-    if (cart == _cart) return;
-    if (cart) cart->retain();
-    if (_cart) _cart->release();
-    _cart = cart;
-}
+void FishListLayer::setCart(FishCart* cart) { replaceRetained(_cart, cart); }
 
 bool FishListLayer::boughtBefore(int type) const {
     return GameCore::sharedGameCore()->getPlayer()->checkHistoryBoughtFish(type);
@@ -85,15 +80,8 @@ void FishListLayer::buyWithDiamonds(int type) {
 }
 
 void FishListLayer::response_insertFish(JsonMap response) {
-    Sound::cashier();
     GameCore* core = GameCore::sharedGameCore();
-    core->getPlayer()->save(response);
-    engine::Array* fishes = nullptr;
-    if (WaterBox* waterBox = core->getWaterBoxManager_I()->getCurrentWaterBox()) {
-        fishes = waterBox->convertFish(response);
-        core->getAtlasManager()->refreshFishHolderAtlases();
-    }
-    if (!fishes) fishes = engine::Array::create();
+    engine::Array* fishes = takeBoughtFish(response);
     if (fishes->count() > 0) {
         if (auto* fish = dynamic_cast<Fish*>(fishes->objectAtIndex(0))) {
             Player* player = core->getPlayer();

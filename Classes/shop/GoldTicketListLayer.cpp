@@ -52,12 +52,7 @@ GoldTicketListLayer::~GoldTicketListLayer() {
     if (_cart) _cart->release();
 }
 
-void GoldTicketListLayer::setCart(ShopProduct* cart) {
-    if (cart == _cart) return;
-    if (cart) cart->retain();
-    if (_cart) _cart->release();
-    _cart = cart;
-}
+void GoldTicketListLayer::setCart(ShopProduct* cart) { replaceRetained(_cart, cart); }
 
 int GoldTicketListLayer::_orderby(int index) {
     const std::vector<int> order = ShopDefine::sharedInstance()->getGoldItemOrder();
@@ -152,16 +147,8 @@ void GoldTicketListLayer::dropMarker(int mode, int type, const std::function<boo
 }
 
 void GoldTicketListLayer::response_insertFish(JsonMap response) {
-    Sound::cashier();
-    GameCore* core = GameCore::sharedGameCore();
-    Player* player = core->getPlayer();
-    player->save(response);
-    engine::Array* fishes = nullptr;
-    if (WaterBox* waterBox = core->getWaterBoxManager_I()->getCurrentWaterBox()) {
-        fishes = waterBox->convertFish(response);
-        core->getAtlasManager()->refreshFishHolderAtlases();
-    }
-    if (!fishes) fishes = engine::Array::create();
+    Player* player = GameCore::sharedGameCore()->getPlayer();
+    engine::Array* fishes = takeBoughtFish(response);
     for (unsigned i = 0; i < fishes->count(); ++i) {
         if (auto* fish = dynamic_cast<Fish*>(fishes->objectAtIndex(i))) {
             dropMarker(GoldTicketBoard::MODE_FISH, fish->getFishType(),
@@ -173,15 +160,8 @@ void GoldTicketListLayer::response_insertFish(JsonMap response) {
 
 // The new items are not added to the aquarium here: the shop adds them after it closed.
 void GoldTicketListLayer::response_insertItem(JsonMap response) {
-    Sound::cashier();
-    GameCore* core = GameCore::sharedGameCore();
-    Player* player = core->getPlayer();
-    player->save(response);
-    engine::Array* items = nullptr;
-    if (WaterBox* waterBox = core->getWaterBoxManager_I()->getCurrentWaterBox()) {
-        items = ItemFactory::createRowset(waterBox->getWaterBoxId(), response);
-    }
-    if (!items) items = engine::Array::create();
+    Player* player = GameCore::sharedGameCore()->getPlayer();
+    engine::Array* items = takeBoughtItems(response);
     if (items->count() > 0) {
         if (auto* item = dynamic_cast<Item*>(items->objectAtIndex(0))) {
             dropMarker(GoldTicketBoard::MODE_ITEM, item->getItemType(),

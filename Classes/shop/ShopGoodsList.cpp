@@ -14,7 +14,10 @@
 #include "engine/draw/SpriteBatchNode.h"
 #include "engine/resources/PlistValue.h"
 #include "engine/resources/PropertyList.h"
+#include "Util/Sound.h"
 #include "fish/Fish.h"
+#include "item/ItemFactory.h"
+#include "model/AtlasManager.h"
 #include "model/GameCore.h"
 #include "model/Player.h"
 #include "model/WaterBox.h"
@@ -255,6 +258,29 @@ void ShopGoodsList::delegateClickedMenuButton(engine::Sprite* sprite) {
     } else {
         GameCore::sharedGameCore()->showMessage(Language::lan(4), 0);
     }
+}
+
+engine::Array* ShopRowsList::takeBoughtFish(const JsonMap& response) {
+    Sound::cashier();
+    GameCore* core = GameCore::sharedGameCore();
+    core->getPlayer()->save(response);
+    engine::Array* fishes = nullptr;
+    if (WaterBox* waterBox = core->getWaterBoxManager_I()->getCurrentWaterBox()) {
+        fishes = waterBox->convertFish(response);
+        core->getAtlasManager()->refreshFishHolderAtlases();
+    }
+    return fishes ? fishes : engine::Array::create();
+}
+
+engine::Array* ShopRowsList::takeBoughtItems(const JsonMap& response) {
+    Sound::cashier();
+    GameCore* core = GameCore::sharedGameCore();
+    core->getPlayer()->save(response);
+    engine::Array* items = nullptr;
+    if (WaterBox* waterBox = core->getWaterBoxManager_I()->getCurrentWaterBox()) {
+        items = ItemFactory::createRowset(waterBox->getWaterBoxId(), response);
+    }
+    return items ? items : engine::Array::create();
 }
 
 bool ShopRowsList::roomInHolder(bool fish) {

@@ -6,8 +6,10 @@
 #include "Util/AppList.h"
 #include "Util/MenuButtonDelegate.h"
 #include "engine/Geometry.h"
+#include "network/JsonMap.h"
 
 namespace engine {
+class Array;
 class SpriteBatchNode;
 class Sprite;
 }  // namespace engine
@@ -59,6 +61,11 @@ protected:
     // True when the current aquarium's fish or item holder has room, else
     // shows why (the level of the next extension, or none) and gives false.
     static bool roomInHolder(bool fish);
+    // A purchase answer taken into the model: the cashier sounds, the player
+    // is saved, and the new fish join the current aquarium (refreshing the
+    // holder labels), or the new items are made for it; never null.
+    static engine::Array* takeBoughtFish(const JsonMap& response);
+    static engine::Array* takeBoughtItems(const JsonMap& response);
     // Whether the released button lies inside the list's visible band.
     bool insideBand(engine::Sprite* button) const;
     // A batch node of the sheet as a child of the list; null when the sheet is missing.
