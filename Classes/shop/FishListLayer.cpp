@@ -33,12 +33,7 @@ FishListLayer::~FishListLayer() {
     if (_cart) _cart->release();
 }
 
-void FishListLayer::setCart(FishCart* cart) {
-    if (cart == _cart) return;
-    if (cart) cart->retain();
-    if (_cart) _cart->release();
-    _cart = cart;
-}
+void FishListLayer::setCart(FishCart* cart) { replaceRetained(_cart, cart); }
 
 bool FishListLayer::boughtBefore(int type) const {
     return GameCore::sharedGameCore()->getPlayer()->checkHistoryBoughtFish(type);
@@ -50,55 +45,15 @@ ShopListBoard* FishListLayer::createRow(int type) {
     return row;
 }
 
-// The growth time: minutes alone under an hour, else hours and two-digit minutes.
 void FishListLayer::decorateRow(ShopListBoard* row, int type, float rowY) {
-    auto place = [row](const char* frame, float x, float y, bool anchored) {
-        engine::Sprite* sprite = engine::Sprite::createWithSpriteFrameName(frame);
-        if (!sprite) return;
-        if (anchored) sprite->setAnchorPoint(engine::Vec2(1, 0));
-        sprite->setPosition(WindowUtility::resizeX(x), WindowUtility::resizeY(y));
-        row->addChild(sprite);
-    };
-    place("bg_shop_time.png", 150, 29, false);
-    place("shop_minute.png", 326, 34, true);
-    const float dx = WindowUtility::resizeX(4);
-    const float y = rowY - WindowUtility::resizeY(34);
-    auto label = [this, y](engine::LabelAtlas* atlas, float x) {
-        if (!atlas) return;
-        atlas->setAnchorPoint(engine::Vec2(1, 0));
-        atlas->setPosition(x, y);
-        addChild(atlas);
-    };
-    const int minutes = Fish::growTimeMinute(type);
-    if (minutes < 60) {
-        label(PNAtlas::createAtlasInt(PNAtlas::PNATLAS_TYPE_GROW_MINUTES, minutes), dx + WindowUtility::resizeX(303));
-        return;
+    if (engine::Sprite* box = engine::Sprite::createWithSpriteFrameName("bg_shop_time.png")) {
+        box->setPosition(WindowUtility::resizeX(150), WindowUtility::resizeY(29));
+        row->addChild(box);
     }
-    place("shop_hour.png", 265, 34, true);
-    const int hours = minutes / 60;
-    label(PNAtlas::createAtlasInt(PNAtlas::PNATLAS_TYPE_GROW_HOURS, hours),
-          dx + WindowUtility::resizeX(MessageTable::isJapanese() ? 224 : 246));
-    label(PNAtlas::createAtlasInt(PNAtlas::PNATLAS_TYPE_GROW_MINUTES_AFTER_HOURS, minutes - 60 * hours),
-          dx + WindowUtility::resizeX(303));
+    addGrowthTime(row, type, rowY);
 }
 
-bool FishListLayer::checkHolderSpace() {
-    GameCore* core = GameCore::sharedGameCore();
-    Player* player = core->getPlayer();
-    WaterBox* waterBox = core->getWaterBoxManager_I()->getCurrentWaterBox();
-    engine::Array* fishes = waterBox ? waterBox->getFishes() : nullptr;
-    const int held = fishes ? static_cast<int>(fishes->count()) : 0;
-    if (held < player->fishHolderCount()) return true;
-    const int level = player->confirmFishHolderCountUpLevel();
-    if (level > 0) {
-        char text[256];
-        std::snprintf(text, sizeof text, Language::lan(31), level);
-        core->showMessage(text, 0);
-    } else {
-        core->showMessage(Language::lan(32), 0);
-    }
-    return false;
-}
+bool FishListLayer::checkHolderSpace() { return roomInHolder(true); }
 
 void FishListLayer::buyWithCoins(int type) {
     GameCore* core = GameCore::sharedGameCore();
@@ -125,15 +80,8 @@ void FishListLayer::buyWithDiamonds(int type) {
 }
 
 void FishListLayer::response_insertFish(JsonMap response) {
-    Sound::cashier();
     GameCore* core = GameCore::sharedGameCore();
-    core->getPlayer()->save(response);
-    engine::Array* fishes = nullptr;
-    if (WaterBox* waterBox = core->getWaterBoxManager_I()->getCurrentWaterBox()) {
-        fishes = waterBox->convertFish(response);
-        core->getAtlasManager()->refreshFishHolderAtlases();
-    }
-    if (!fishes) fishes = engine::Array::create();
+    engine::Array* fishes = takeBoughtFish(response);
     if (fishes->count() > 0) {
         if (auto* fish = dynamic_cast<Fish*>(fishes->objectAtIndex(0))) {
             Player* player = core->getPlayer();

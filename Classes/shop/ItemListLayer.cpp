@@ -39,12 +39,7 @@ ItemListLayer::~ItemListLayer() {
     if (_cart) _cart->release();
 }
 
-void ItemListLayer::setCart(ItemCart* cart) {
-    if (cart == _cart) return;
-    if (cart) cart->retain();
-    if (_cart) _cart->release();
-    _cart = cart;
-}
+void ItemListLayer::setCart(ItemCart* cart) { replaceRetained(_cart, cart); }
 
 bool ItemListLayer::boughtBefore(int type) const {
     return GameCore::sharedGameCore()->getPlayer()->checkHistoryBoughtItem(type);
@@ -112,22 +107,7 @@ void ItemListLayer::willOpen() {
     }
 }
 
-bool ItemListLayer::checkHolderSpace() {
-    GameCore* core = GameCore::sharedGameCore();
-    Player* player = core->getPlayer();
-    WaterBox* waterBox = core->getWaterBoxManager_I()->getCurrentWaterBox();
-    const int held = waterBox ? waterBox->getItemHolderCount() : 0;
-    if (held < player->itemHolderCount()) return true;
-    const int level = player->confirmItemHolderCountUpLevel();
-    if (level > 0) {
-        char text[256];
-        std::snprintf(text, sizeof text, Language::lan(35), level);
-        core->showMessage(text, 0);
-    } else {
-        core->showMessage(Language::lan(32), 0);
-    }
-    return false;
-}
+bool ItemListLayer::checkHolderSpace() { return roomInHolder(false); }
 
 void ItemListLayer::buyWithCoins(int type) {
     GameCore* core = GameCore::sharedGameCore();
@@ -151,14 +131,8 @@ void ItemListLayer::buyWithDiamonds(int type) {
 
 // The new items are not added to the aquarium here: the shop adds them after it closed.
 void ItemListLayer::response_insertItem(JsonMap response) {
-    Sound::cashier();
     GameCore* core = GameCore::sharedGameCore();
-    core->getPlayer()->save(response);
-    engine::Array* items = nullptr;
-    if (WaterBox* waterBox = core->getWaterBoxManager_I()->getCurrentWaterBox()) {
-        items = ItemFactory::createRowset(waterBox->getWaterBoxId(), response);
-    }
-    if (!items) items = engine::Array::create();
+    engine::Array* items = takeBoughtItems(response);
     if (items->count() > 0) {
         if (auto* item = dynamic_cast<Item*>(items->objectAtIndex(0))) {
             Player* player = core->getPlayer();

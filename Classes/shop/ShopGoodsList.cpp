@@ -14,20 +14,21 @@
 #include "engine/draw/SpriteBatchNode.h"
 #include "engine/resources/PlistValue.h"
 #include "engine/resources/PropertyList.h"
+#include "Util/Sound.h"
+#include "fish/Fish.h"
+#include "item/ItemFactory.h"
+#include "model/AtlasManager.h"
 #include "model/GameCore.h"
 #include "model/Player.h"
+#include "model/WaterBox.h"
+#include "model/WaterBoxManager.h"
+#include "side/MessageTable.h"
 #include "shop/ShopListBoard.h"
 
 namespace {
 
 constexpr const char* kShopSheet = "sheet_shop.png";
 constexpr float kUnlockFontSize = 23;
-
-engine::SpriteBatchNode* addBatch(engine::Node* list, const char* picture, int capacity, int z) {
-    engine::SpriteBatchNode* batch = engine::SpriteBatchNode::create(picture, static_cast<unsigned>(capacity));
-    if (batch) list->addChild(batch, z);
-    return batch;
-}
 
 void addToBatch(engine::SpriteBatchNode* batch, engine::Sprite* sprite) {
     if (batch && sprite) batch->addChild(sprite);
@@ -36,6 +37,12 @@ void addToBatch(engine::SpriteBatchNode* batch, engine::Sprite* sprite) {
 int playerLevel() { return GameCore::sharedGameCore()->getPlayer()->getLevel(); }
 
 }  // namespace
+
+engine::SpriteBatchNode* ShopRowsList::addBatch(const char* picture, int capacity, int z) {
+    engine::SpriteBatchNode* batch = engine::SpriteBatchNode::create(picture, static_cast<unsigned>(capacity));
+    if (batch) addChild(batch, z);
+    return batch;
+}
 
 std::vector<int> ShopGoodsList::readTypes(const char* fileName, int firstType, int lastType) {
     std::vector<int> types;
@@ -55,10 +62,10 @@ std::vector<int> ShopGoodsList::readTypes(const char* fileName, int firstType, i
 bool ShopGoodsList::buildRows(const engine::Size& size) {
     const std::vector<int> types = readTypes(dataFile(), 1, lastType());
     const int n = static_cast<int>(types.size());
-    _rowsBatch = addBatch(this, kShopSheet, (n + 2) * rowPicturesPerRow(), 0);
-    _iconsBatch = addBatch(this, iconSheet(), n + 2, 0);
-    _namesBatch = addBatch(this, nameSheet(), n + 2, 0);
-    _overlayBatch = addBatch(this, kShopSheet, (n + 2) * 2, 1);
+    _rowsBatch = addBatch(kShopSheet, (n + 2) * rowPicturesPerRow(), 0);
+    _iconsBatch = addBatch(iconSheet(), n + 2, 0);
+    _namesBatch = addBatch(nameSheet(), n + 2, 0);
+    _overlayBatch = addBatch(kShopSheet, (n + 2) * 2, 1);
     const float dx = WindowUtility::resizeX(4);
     const float overlap = WindowUtility::resizeY(12);
     const int level = playerLevel();
@@ -102,26 +109,7 @@ bool ShopGoodsList::buildRows(const engine::Size& size) {
             addBuyButton(row, type, "btn_buy.png");
             if (!boughtBefore(type)) addNewMarker(row, rowY, "shop_new.png", _overlayBatch);
         } else {
-            row->lock();
-            engine::Sprite* cover = engine::Sprite::createWithSpriteFrameName("bg_shop_lock.png");
-            if (cover) {
-                cover->setPosition(row->getPosition());
-                addToBatch(_overlayBatch, cover);
-                if (engine::Sprite* padlock = engine::Sprite::createWithSpriteFrameName("shop_lock.png")) {
-                    padlock->setPosition(WindowUtility::resizeX(72),
-                                         cover->getContentSize().height / 2 - WindowUtility::resizeY(16));
-                    cover->addChild(padlock);
-                }
-                row->setLockSprite(cover);
-            }
-            char text[64];
-            std::snprintf(text, sizeof text, Language::lan(87), buyPossibleLevel(type));
-            if (engine::LabelTTF* label = engine::LabelTTF::create(text, "Arial", WindowUtility::resizeX(kUnlockFontSize))) {
-                label->setAnchorPoint(engine::Vec2(0.5f, 0.5f));
-                label->setPosition(WindowUtility::resizeX(72), rowY + WindowUtility::resizeY(16));
-                addChild(label, 3);
-                row->setUnlockLevelAtlas(label);
-            }
+            addLockCover(row, rowY, buyPossibleLevel(type));
         }
     }
     _listContentSize = engine::Size(size.width, n > 0 ? _lastRowHeight * n - overlap * (n - 1) : 0.f);
@@ -129,11 +117,14 @@ bool ShopGoodsList::buildRows(const engine::Size& size) {
 }
 
 void ShopGoodsList::addPriceLabels(int type, int diamonds, float rowY) {
+    addPriceLabels(diamonds ? diamonds : buyPrice(type), sellPrice(type), rowY, WindowUtility::resizeY(22));
+}
+
+void ShopRowsList::addPriceLabels(int buyValue, int sellValue, float rowY, float buyDy) {
     const float x = WindowUtility::resizeX(4) + WindowUtility::resizeX(628);
-    engine::LabelAtlas* buy =
-        PNAtlas::createAtlasInt(PNAtlas::PNATLAS_TYPE_BUY_PRICE, diamonds ? diamonds : buyPrice(type));
-    engine::LabelAtlas* sell = PNAtlas::createAtlasInt(PNAtlas::PNATLAS_TYPE_SELL_PRICE, sellPrice(type));
-    const float dy[] = {WindowUtility::resizeY(22), -WindowUtility::resizeY(22)};
+    engine::LabelAtlas* buy = PNAtlas::createAtlasInt(PNAtlas::PNATLAS_TYPE_BUY_PRICE, buyValue);
+    engine::LabelAtlas* sell = PNAtlas::createAtlasInt(PNAtlas::PNATLAS_TYPE_SELL_PRICE, sellValue);
+    const float dy[] = {buyDy, -WindowUtility::resizeY(22)};
     engine::LabelAtlas* labels[] = {buy, sell};
     for (int k = 0; k < 2; ++k) {
         if (!labels[k]) continue;
@@ -143,18 +134,80 @@ void ShopGoodsList::addPriceLabels(int type, int diamonds, float rowY) {
     }
 }
 
-void ShopGoodsList::addBuyButton(ShopListBoard* row, int type, const char* frame) {
+void ShopRowsList::addLockCover(ShopListBoard* row, float rowY, int level) {
+    row->lock();
+    engine::Sprite* cover = engine::Sprite::createWithSpriteFrameName("bg_shop_lock.png");
+    if (cover) {
+        cover->setPosition(row->getPosition());
+        addToBatch(_overlayBatch, cover);
+        if (engine::Sprite* padlock = engine::Sprite::createWithSpriteFrameName("shop_lock.png")) {
+            padlock->setPosition(WindowUtility::resizeX(72),
+                                 cover->getContentSize().height / 2 - WindowUtility::resizeY(16));
+            cover->addChild(padlock);
+        }
+        row->setLockSprite(cover);
+    }
+    char text[64];
+    std::snprintf(text, sizeof text, Language::lan(87), level);
+    if (engine::LabelTTF* label = engine::LabelTTF::create(text, "Arial", WindowUtility::resizeX(kUnlockFontSize))) {
+        label->setAnchorPoint(engine::Vec2(0.5f, 0.5f));
+        label->setPosition(WindowUtility::resizeX(72), rowY + WindowUtility::resizeY(16));
+        addChild(label, 3);
+        row->setUnlockLevelAtlas(label);
+    }
+}
+
+void ShopRowsList::removeLockCover(ShopListBoard* row) {
+    row->unlock();
+    if (row->getLockSprite() && _overlayBatch) _overlayBatch->removeChild(row->getLockSprite(), true);
+    if (row->getUnlockLevelAtlas()) removeChild(row->getUnlockLevelAtlas(), true);
+    row->setLockSprite(nullptr);
+    row->setUnlockLevelAtlas(nullptr);
+}
+
+void ShopRowsList::addGrowthTime(ShopListBoard* row, int type, float rowY) {
+    auto place = [row](const char* frame, float x, float y, bool anchored) {
+        engine::Sprite* sprite = engine::Sprite::createWithSpriteFrameName(frame);
+        if (!sprite) return;
+        if (anchored) sprite->setAnchorPoint(engine::Vec2(1, 0));
+        sprite->setPosition(WindowUtility::resizeX(x), WindowUtility::resizeY(y));
+        row->addChild(sprite);
+    };
+    place("shop_minute.png", 326, 34, true);
+    const float dx = WindowUtility::resizeX(4);
+    const float y = rowY - WindowUtility::resizeY(34);
+    auto label = [this, y](engine::LabelAtlas* atlas, float x) {
+        if (!atlas) return;
+        atlas->setAnchorPoint(engine::Vec2(1, 0));
+        atlas->setPosition(x, y);
+        addChild(atlas);
+    };
+    const int minutes = Fish::growTimeMinute(type);
+    if (minutes < 60) {
+        label(PNAtlas::createAtlasInt(PNAtlas::PNATLAS_TYPE_GROW_MINUTES, minutes), dx + WindowUtility::resizeX(303));
+        return;
+    }
+    place("shop_hour.png", 265, 34, true);
+    const int hours = minutes / 60;
+    label(PNAtlas::createAtlasInt(PNAtlas::PNATLAS_TYPE_GROW_HOURS, hours),
+          dx + WindowUtility::resizeX(MessageTable::isJapanese() ? 224 : 246));
+    label(PNAtlas::createAtlasInt(PNAtlas::PNATLAS_TYPE_GROW_MINUTES_AFTER_HOURS, minutes - 60 * hours),
+          dx + WindowUtility::resizeX(303));
+}
+
+MenuButton* ShopRowsList::addBuyButton(ShopListBoard* row, int type, const char* frame) {
     MenuButton* button = MenuButton::createWithSpriteFrameName(frame, this);
-    if (!button) return;
+    if (!button) return nullptr;
     button->setTag(type);
     button->autoRefreshFixBoundingBox();
     const engine::Size rowSize = row->getContentSize();
     button->setPosition(rowSize.width - WindowUtility::resizeX(86), rowSize.height / 2);
     row->addChild(button);
     _menuButtonList->addObject(button);
+    return button;
 }
 
-void ShopGoodsList::addNewMarker(ShopListBoard* row, float rowY, const char* frame, engine::SpriteBatchNode* batch) {
+void ShopRowsList::addNewMarker(ShopListBoard* row, float rowY, const char* frame, engine::SpriteBatchNode* batch) {
     engine::Sprite* marker = engine::Sprite::createWithSpriteFrameName(frame);
     if (!marker || !batch) return;
     marker->setPosition(WindowUtility::resizeX(72), rowY - WindowUtility::resizeY(28));
@@ -170,11 +223,7 @@ void ShopGoodsList::willOpen() {
         if (!row || row->getTag() != ShopListBoard::kRowTag) continue;
         const int type = row->goodType();
         if (!row->isUnlock() && level >= buyPossibleLevel(type)) {
-            row->unlock();
-            if (row->getLockSprite()) _overlayBatch->removeChild(row->getLockSprite(), true);
-            if (row->getUnlockLevelAtlas()) removeChild(row->getUnlockLevelAtlas(), true);
-            row->setLockSprite(nullptr);
-            row->setUnlockLevelAtlas(nullptr);
+            removeLockCover(row);
             addBuyButton(row, type, "btn_buy.png");
             // Newly reached: marked new whatever the history says.
             addNewMarker(row, row->getPositionY(), "shop_new.png", _overlayBatch);
@@ -183,10 +232,14 @@ void ShopGoodsList::willOpen() {
     }
 }
 
-void ShopGoodsList::delegateClickedMenuButton(engine::Sprite* sprite) {
-    if (!sprite || !sprite->getParent()) return;
+bool ShopRowsList::insideBand(engine::Sprite* sprite) const {
+    if (!sprite || !sprite->getParent()) return false;
     const float y = sprite->getParent()->convertToWorldSpace(sprite->getPosition()).y;
-    if (y >= getTopY() || y <= getBottomY()) return;
+    return y < getTopY() && y > getBottomY();
+}
+
+void ShopGoodsList::delegateClickedMenuButton(engine::Sprite* sprite) {
+    if (!insideBand(sprite)) return;
     const int type = sprite->getTag();
     if (!checkHolderSpace()) return;
     Player* player = GameCore::sharedGameCore()->getPlayer();
@@ -207,7 +260,47 @@ void ShopGoodsList::delegateClickedMenuButton(engine::Sprite* sprite) {
     }
 }
 
-ShopListBoard* ShopGoodsList::findRow(engine::SpriteBatchNode* batch, int type) {
+engine::Array* ShopRowsList::takeBoughtFish(const JsonMap& response) {
+    Sound::cashier();
+    GameCore* core = GameCore::sharedGameCore();
+    core->getPlayer()->save(response);
+    engine::Array* fishes = nullptr;
+    if (WaterBox* waterBox = core->getWaterBoxManager_I()->getCurrentWaterBox()) {
+        fishes = waterBox->convertFish(response);
+        core->getAtlasManager()->refreshFishHolderAtlases();
+    }
+    return fishes ? fishes : engine::Array::create();
+}
+
+engine::Array* ShopRowsList::takeBoughtItems(const JsonMap& response) {
+    Sound::cashier();
+    GameCore* core = GameCore::sharedGameCore();
+    core->getPlayer()->save(response);
+    engine::Array* items = nullptr;
+    if (WaterBox* waterBox = core->getWaterBoxManager_I()->getCurrentWaterBox()) {
+        items = ItemFactory::createRowset(waterBox->getWaterBoxId(), response);
+    }
+    return items ? items : engine::Array::create();
+}
+
+bool ShopRowsList::roomInHolder(bool fish) {
+    GameCore* core = GameCore::sharedGameCore();
+    Player* player = core->getPlayer();
+    WaterBox* waterBox = core->getWaterBoxManager_I()->getCurrentWaterBox();
+    const int held = !waterBox ? 0 : fish ? waterBox->getFishHolderCount() : waterBox->getItemHolderCount();
+    if (held < (fish ? player->fishHolderCount() : player->itemHolderCount())) return true;
+    const int level = fish ? player->confirmFishHolderCountUpLevel() : player->confirmItemHolderCountUpLevel();
+    if (level > 0) {
+        char text[256];
+        std::snprintf(text, sizeof text, Language::lan(fish ? 31 : 35), level);
+        core->showMessage(text, 0);
+    } else {
+        core->showMessage(Language::lan(32), 0);
+    }
+    return false;
+}
+
+ShopListBoard* ShopRowsList::findRow(engine::SpriteBatchNode* batch, int type) {
     const engine::Array* rows = batch ? batch->getChildren() : nullptr;
     for (unsigned i = 0; rows && i < rows->count(); ++i) {
         auto* row = dynamic_cast<ShopListBoard*>(rows->objectAtIndex(i));
@@ -216,16 +309,20 @@ ShopListBoard* ShopGoodsList::findRow(engine::SpriteBatchNode* batch, int type) 
     return nullptr;
 }
 
-void ShopGoodsList::dropMarkerOfBought(engine::SpriteBatchNode* rows, engine::SpriteBatchNode* markers, int type,
-                                       const std::function<bool(int)>& writeHistory) {
-    ShopListBoard* row = findRow(rows, type);
+void ShopRowsList::dropMarkerOfBought(engine::SpriteBatchNode* rows, engine::SpriteBatchNode* markers, int type,
+                                      const std::function<bool(int)>& writeHistory) {
+    dropMarkerOfBought(findRow(rows, type), markers, type, writeHistory);
+}
+
+void ShopRowsList::dropMarkerOfBought(ShopListBoard* row, engine::SpriteBatchNode* markers, int type,
+                                      const std::function<bool(int)>& writeHistory) {
     if (!row || !row->isUnlock() || !writeHistory(type) || !row->getNewSprite()) return;
     row->stopNewAction();
     if (markers) markers->removeChild(row->getNewSprite(), true);
     row->setNewSprite(nullptr);
 }
 
-engine::Rect ShopGoodsList::buyButtonRect(int type) const {
+engine::Rect ShopRowsList::buyButtonRect(int type) const {
     const engine::Array* buttons = _menuButtonList;
     for (unsigned i = 0; buttons && i < buttons->count(); ++i) {
         auto* button = dynamic_cast<MenuButton*>(buttons->objectAtIndex(i));

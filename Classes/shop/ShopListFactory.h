@@ -20,3 +20,12 @@ List* newShopList(const engine::Size& size) {
     list->autorelease();
     return list;
 }
+
+// Retains the new object and releases the old one; the same object does nothing.
+template <typename T>
+void replaceRetained(T*& slot, T* value) {
+    if (value == slot) return;
+    if (value) value->retain();
+    if (slot) slot->release();
+    slot = value;
+}

@@ -21,6 +21,7 @@
 #include "model/WaterBoxManager.h"
 #include "server/ServerFixture.h"
 #include "shop/ShopLayer.h"
+#include "shop/ShopProduct.h"
 #include "support/JsonAnswer.h"
 #include "support/PackageScreens.h"
 #include "support/QuietGameScene.h"
@@ -85,6 +86,14 @@ public:
         confirmOk = ok;
         confirmCancel = cancel;
     }
+    void delegate_confirmBuyGoldTicket(ShopProduct* product, engine::Ref* target, engine::SEL_CallFuncO ok,
+                                       engine::SEL_CallFuncO cancel) override {
+        _log.push_back("confirmGoldTicket:" + std::to_string(product->getMode()) + ":" +
+                       std::to_string(product->getType()));
+        confirmTarget = target;
+        confirmOk = ok;
+        confirmCancel = cancel;
+    }
     void delegate_showLimitItemHelp() override { _log.push_back("limitItemHelp"); }
     void delegate_buyFishes(Fish::FISH_TYPE type) override { _log.push_back("buyFishes:" + std::to_string(type)); }
     void delegate_buyItems(Item::ITEM_TYPE type) override { _log.push_back("buyItems:" + std::to_string(type)); }
@@ -130,7 +139,8 @@ protected:
         }
         // The home scene keeps the lists' icon and name sheets loaded.
         for (const char* sheet : {"sheet_fish_shop_icon", "sheet_fish_shop_name", "sheet_item_shop_icon",
-                                  "sheet_item_shop_name", "sheet_event", "sheet_event_icon"}) {
+                                  "sheet_item_shop_name", "sheet_event", "sheet_event_icon",
+                                  "sheet_fish_shop_icon_g", "sheet_fish_shop_name_g"}) {
             engine::SpriteFrameCache::getInstance()->addSpriteFramesWithFile(std::string(sheet) + ".plist");
         }
         shop = ShopLayer::create(&home);
