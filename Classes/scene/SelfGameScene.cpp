@@ -439,11 +439,15 @@ void SelfGameScene::_adOff() {
     dovunative::NativeCodeAD::nonDisplayDovucon();
 }
 
-void SelfGameScene::_switchSubLayer() {
-    if (_touchLayer) _touchLayer->touchOff();
+void SelfGameScene::_lockHeadsUp() {
     if (_menuLayer) _menuLayer->lock();
     if (_statusLayer) _statusLayer->lock();
     if (_waterBoxLayer) _waterBoxLayer->lock();
+}
+
+void SelfGameScene::_switchSubLayer() {
+    if (_touchLayer) _touchLayer->touchOff();
+    _lockHeadsUp();
 }
 
 void SelfGameScene::_resetNormalSetting() {
@@ -583,9 +587,8 @@ void SelfGameScene::delegate_openedFavoriteLayer() {
 void SelfGameScene::_openPurchase(PurchaseLayer::PURCHASE_TYPE type) {
     if (_windowMode) _windowMode->purchaseMode();
     _adOff();
-    if (_menuLayer) _menuLayer->lock();
-    if (_statusLayer) _statusLayer->lock();
-    if (_waterBoxLayer) _waterBoxLayer->lock();
+    // Unlike the sub-screen setting, the touch layer is left as it is.
+    _lockHeadsUp();
     if (_purchaseLayer) _purchaseLayer->open(type);
     _hideCameraButton();
 }

@@ -217,6 +217,7 @@ public:
     bool getEnteredOnce() const { return _enteredOnce; }
     bool getReturnFriend() const { return _returnFriend; }
     CameraLayer* getCameraLayer() const { return _cameraLayer; }
+    FishDetailLayer* getFishDetailLayer() const { return _fishDetailLayer; }
     OnePointHelpLayer* getOnePointHelpLayer() const { return _onePointHelpLayer; }
     TutorialLayer* getTutorialLayer() const { return _tutorialLayer; }
     LoginBonusLayer* getLoginBonusLayer() const { return _loginBonusLayer; }
@@ -234,6 +235,8 @@ private:
     void _queueHelpOnce(const char* record, int type);
     static void _adOn();
     static void _adOff();
+    // Menu board, status bar and switcher locked.
+    void _lockHeadsUp();
     // Background, aquarium, status bar and menu board invisible or visible again; their state stays.
     void _cover();
     void _uncover();
