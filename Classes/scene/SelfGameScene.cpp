@@ -7,6 +7,7 @@
 #include "Util/NetworkLayer.h"
 #include "Util/OnePointHelpLayer.h"
 #include "Util/PNRecordIO.h"
+#include "Util/Sound.h"
 #include "Util/TouchLayer.h"
 #include "bridge/NativeCodeAD.h"
 #include "bridge/NativeCodeLauncher.h"
@@ -20,9 +21,11 @@
 #include "engine/resources/SpriteFrameCache.h"
 #include "engine/resources/Texture2D.h"
 #include "fish/FishSpriteFrameManager.h"
+#include "model/AtlasManager.h"
 #include "model/DropItemHolder.h"
 #include "model/EventManager.h"
 #include "model/GameCore.h"
+#include "model/VisitRow.h"
 #include "model/WaterBox.h"
 #include "model/WaterBoxManager.h"
 #include "scene/SelfMenuLayer.h"
@@ -49,6 +52,8 @@ constexpr char kLightAdd2[] = "light_add_2";
 constexpr char kBoxAdd1[] = "box_add_1";
 constexpr char kBoxAdd2[] = "box_add_2";
 constexpr char kDropItemHelp[] = "dropitem_help";
+constexpr char kFavoriteRankingPage[] = "favorite_ranking_page";
+constexpr char kGoldFish[] = "gold_fish";
 
 void loadSheets(const char* const* names, std::size_t count) {
     engine::SpriteFrameCache* frames = engine::SpriteFrameCache::getInstance();
@@ -288,9 +293,6 @@ void SelfGameScene::delegate_showAD_DailyMission() {
     if (_windowMode && _windowMode->isADynamicShowPage()) _adOn();
 }
 
-void SelfGameScene::delegate_beganOpenMenuBoard() {
-    if (_cameraLayer) _cameraLayer->hidden();
-}
 
 void SelfGameScene::delegate_showAD_GoldFish() {
     if (_windowMode && _windowMode->isADynamicShowPage()) _adOn();
@@ -428,4 +430,369 @@ void SelfGameScene::_capWaterBox(const std::string& name) {
 
 void SelfGameScene::delegate_reloadCap(int waterBoxId) {
     if (_waterBoxLayer) _waterBoxLayer->reloadWaterBoxCap(waterBoxId);
+}
+
+// Screen routing ---------------------------------------------------------------
+
+void SelfGameScene::_adOff() {
+    dovunative::NativeCodeAD::displayADynamic(false);
+    dovunative::NativeCodeAD::nonDisplayDovucon();
+}
+
+void SelfGameScene::_lockHeadsUp() {
+    if (_menuLayer) _menuLayer->lock();
+    if (_statusLayer) _statusLayer->lock();
+    if (_waterBoxLayer) _waterBoxLayer->lock();
+}
+
+void SelfGameScene::_switchSubLayer() {
+    if (_touchLayer) _touchLayer->touchOff();
+    _lockHeadsUp();
+}
+
+void SelfGameScene::_resetNormalSetting() {
+    if (_windowMode) _windowMode->normalMode();
+    if (_touchLayer) _touchLayer->touchOn();
+    if (_menuLayer) _menuLayer->unlock();
+    if (_statusLayer) _statusLayer->unlock();
+    if (_waterBoxLayer) _waterBoxLayer->unlock();
+}
+
+void SelfGameScene::_setCovered(bool covered) {
+    engine::Node* const under[] = {_backgroundLayer, _waterLayer, _statusLayer, _menuLayer};
+    for (engine::Node* layer : under) {
+        if (layer) layer->setVisible(!covered);
+    }
+}
+
+void SelfGameScene::_cover() { _setCovered(true); }
+
+void SelfGameScene::_uncover() { _setCovered(false); }
+
+void SelfGameScene::_showHelp() {
+    if (_onePointHelpLayer) _onePointHelpLayer->show();
+}
+
+void SelfGameScene::_showCameraButton() {
+    if (_cameraLayer) _cameraLayer->show(false);
+}
+
+void SelfGameScene::_hideCameraButton() {
+    if (_cameraLayer) _cameraLayer->hidden();
+}
+
+bool SelfGameScene::_menuOpen() const { return _menuLayer && !_menuLayer->isClose(); }
+
+void SelfGameScene::_beginPanel(void (WindowMode::*mode)()) {
+    _switchSubLayer();
+    if (_windowMode) (_windowMode->*mode)();
+}
+
+void SelfGameScene::_openedSidePanel() {
+    _cover();
+    if (_menuLayer) _menuLayer->closeNoAnimation();
+}
+
+void SelfGameScene::_closedPanel(bool unlessMenuOpen) {
+    _resetNormalSetting();
+    _showHelp();
+    if (!unlessMenuOpen || !_menuOpen()) _showCameraButton();
+}
+
+void SelfGameScene::delegate_clickedShopButton() {
+    _beginPanel(&WindowMode::shopMode);
+    if (_shopLayer) _shopLayer->open();
+}
+
+void SelfGameScene::delegate_clickedChallengeButton() {
+    _beginPanel(&WindowMode::challengeMode);
+    if (_challengeLayer) _challengeLayer->open();
+}
+
+void SelfGameScene::delegate_clickedFriendButton() {
+    _beginPanel(&WindowMode::friendMode);
+    if (_friendLayer) _friendLayer->open();
+}
+
+void SelfGameScene::delegate_clickedSettingButton() {
+    _beginPanel(&WindowMode::settingMode);
+    if (_settingLayer) _settingLayer->open();
+}
+
+void SelfGameScene::delegate_beganOpenMenuBoard() {
+    _hideCameraButton();
+    _showHelp();
+}
+
+void SelfGameScene::delegate_endedCloseMenuBoard() { _showCameraButton(); }
+
+void SelfGameScene::delegate_clickedFoodModeCancelButton() {
+    GameScene::delegate_clickedFoodModeCancelButton();
+    _showHelp();
+    _showCameraButton();
+}
+
+void SelfGameScene::delegate_clickedCleaningModeCancelButton() {
+    GameScene::delegate_clickedCleaningModeCancelButton();
+    _showCameraButton();
+}
+
+void SelfGameScene::delegate_clickedBoxButton() {
+    if (_waterBoxLayer) _waterBoxLayer->changeVisibleBox();
+}
+
+void SelfGameScene::delegate_clickedMailBoxButton() {
+    _switchSubLayer();
+    _hideCameraButton();
+    if (_windowMode) _windowMode->infoMode();
+    if (_infoLayer) _infoLayer->open();
+}
+
+void SelfGameScene::delegate_clickedFavoriteButton() {
+    _switchSubLayer();
+    _hideCameraButton();
+    if (_windowMode) _windowMode->favoriteMode();
+    if (_favoriteLayer) _favoriteLayer->open();
+}
+
+void SelfGameScene::delegate_openedShopLayer() {
+    if (_menuLayer) _menuLayer->closeNoAnimation();
+    _cover();
+}
+
+void SelfGameScene::delegate_switchGoldFishTab() {
+    _queueHelpOnce(kGoldFish, OnePointHelpLayer::OnePointHelpTypeGoldFish);
+}
+
+void SelfGameScene::delegate_showLimitItemHelp() {
+    if (!_onePointHelpLayer) return;
+    _onePointHelpLayer->generate(OnePointHelpLayer::OnePointHelpTypeShopLimitItem);
+    _onePointHelpLayer->show();
+}
+
+void SelfGameScene::delegate_receivedLevelup() {
+    if (_windowMode) _windowMode->levelupMode();
+}
+
+void SelfGameScene::delegate_clickedCloseButton() {
+    _uncover();
+    if (_menuOpen()) static_cast<SelfMenuLayer*>(_menuLayer)->refreshApprovalBadge();
+}
+
+void SelfGameScene::delegate_openedFavoriteLayer() {
+    _cover();
+    _queueHelpOnce(kFavoriteRankingPage, OnePointHelpLayer::OnePointHelpTypeFavoriteRanking);
+}
+
+void SelfGameScene::_openPurchase(PurchaseLayer::PURCHASE_TYPE type) {
+    if (_windowMode) _windowMode->purchaseMode();
+    _adOff();
+    // Unlike the sub-screen setting, the touch layer is left as it is.
+    _lockHeadsUp();
+    if (_purchaseLayer) _purchaseLayer->open(type);
+    _hideCameraButton();
+}
+
+void SelfGameScene::delegaet_willClosePurchaseLayer() {
+    // The panel the purchase screen was opened from still covers the aquarium.
+    if (_windowMode && (_windowMode->isShopPreMode() || _windowMode->isChallengePreMode() ||
+                        _windowMode->isFriendPreMode())) {
+        return;
+    }
+    _uncover();
+}
+
+void SelfGameScene::delegate_closedPurchaseLayer() {
+    void (WindowMode::*back)() = nullptr;
+    if (_windowMode && _windowMode->isShopPreMode()) back = &WindowMode::shopMode;
+    if (_windowMode && _windowMode->isChallengePreMode()) back = &WindowMode::challengeMode;
+    if (_windowMode && _windowMode->isFriendPreMode()) back = &WindowMode::friendMode;
+    if (back) {
+        _beginPanel(back);
+        _adOn();
+        return;
+    }
+    _closedPanel(true);
+}
+
+void SelfGameScene::delegateChangedWindowModeToFishDetailMode() {
+    // The mode may have moved on since the tap.
+    if (!_windowMode || !_windowMode->isFishDetailMode()) return;
+    Fish* fish = _windowMode->getFocusFish();
+    Sound::fishDetail();
+    _switchSubLayer();
+    if (_fishDetailLayer) _fishDetailLayer->showFishWindow(fish);
+}
+
+void SelfGameScene::delegate_clickedFishDetailModeCancelButton() {
+    if (_fishSellListLayer) _fishSellListLayer->destroy();
+    _resetNormalSetting();
+    _showHelp();
+}
+
+void SelfGameScene::delegate_showFishSellListLayer() {
+    if (!_fishSellListLayer) return;
+    _fishSellListLayer->genarate();
+    _fishSellListLayer->show();
+}
+
+void SelfGameScene::delegate_autoCloseFishSellListLayer() {
+    if (_fishSellListLayer) _fishSellListLayer->autoClose();
+}
+
+void SelfGameScene::delegate_returnFishSellListLayer(bool reload) {
+    if (!_fishSellListLayer) return;
+    if (reload) _fishSellListLayer->reloadButton();
+    _fishSellListLayer->show();
+}
+
+void SelfGameScene::delegate_relayTouchBeganToFishSellListLayer(const engine::Vec2& point) {
+    if (_fishSellListLayer) _fishSellListLayer->relayTouchBegan(point);
+}
+
+void SelfGameScene::delegate_relayTouchEndedToFishSellListLayer(const engine::Vec2& point) {
+    if (_fishSellListLayer) _fishSellListLayer->relayTouchEnded(point);
+}
+
+void SelfGameScene::delegate_clickedCloseButtonInFishSellListLayer() {
+    if (_fishDetailLayer) _fishDetailLayer->returnFishSellListLayer();
+}
+
+void SelfGameScene::delegate_clickedSellButton(engine::Array* fishes) {
+    if (_fishDetailLayer) _fishDetailLayer->sellFishes(fishes);
+}
+
+void SelfGameScene::delegate_clickedGrowButton(engine::Array* fishes) {
+    if (_fishDetailLayer) _fishDetailLayer->growFishes(fishes);
+}
+
+void SelfGameScene::_callfunc_selector_finishedSwitchWaterBoxFadeInBlackSprite(engine::Node* cover) {
+    GameScene::_callfunc_selector_finishedSwitchWaterBoxFadeInBlackSprite(cover);
+    GameCore* core = GameCore::sharedGameCore();
+    WaterBox* current = _currentWaterBox();
+    if (_waterLayer) _waterLayer->reloadBox();
+    if (_fishDetailLayer) _fishDetailLayer->initSwitchWaterBox(current);
+    if (AtlasManager* atlases = core->getAtlasManager()) {
+        atlases->refreshFishHolderAtlases();
+        atlases->refreshItemHolderAtlases();
+    }
+    if (current && current->getReservedCap()) {
+        core->capCurrentWaterBox();
+        current->setReservedCap(false);
+    }
+    _showHelp();
+}
+
+void SelfGameScene::delegate_finishedFriendDelete() {
+    if (!_friendLayer) return;
+    _friendLayer->reloadFriendList();
+    _friendLayer->reloadSearchList();
+}
+
+void SelfGameScene::delegate_finishedFriendRequest(VisitRow* row) {
+    if (_friendLayer) {
+        _friendLayer->reloadFriendList();
+        _friendLayer->reloadFriendRequestList();
+        _friendLayer->reloadSearchList();
+    }
+    if (_favoriteLayer && row) _favoriteLayer->reloadHistory(row->getMemberId());
+}
+
+void SelfGameScene::delegate_finishedFriendRequestDelete() {
+    if (!_friendLayer) return;
+    _friendLayer->reloadFriendRequestList();
+    _friendLayer->reloadSearchList();
+}
+
+void SelfGameScene::_reloadFriendAnswerLists(VisitRow* row, int memberId) {
+    if (_friendLayer) {
+        _friendLayer->reloadFriendApprovalList();
+        _friendLayer->reloadSearchList();
+    }
+    if (_infoLayer) {
+        _infoLayer->reloadListFriend();
+        _infoLayer->reloadListAll();
+    }
+    if (row) memberId = row->getMemberId();
+    if (_favoriteLayer && memberId != 0) _favoriteLayer->reloadHistory(memberId);
+}
+
+void SelfGameScene::delegate_finishedFriendApprovalOk(VisitRow* row) {
+    if (_friendLayer) _friendLayer->reloadFriendList();
+    _reloadFriendAnswerLists(row, 0);
+}
+
+void SelfGameScene::delegate_finishedFriendApprovalNg(int memberId) { _reloadFriendAnswerLists(nullptr, memberId); }
+
+// Back key ---------------------------------------------------------------------
+
+namespace {
+
+bool shown(const engine::Node* layer) { return layer && layer->isVisible(); }
+
+}  // namespace
+
+bool SelfGameScene::_keyBackBlocked() {
+    if (!GameCore::sharedGameCore()->haveFinishedTutorial()) return true;
+    if (_networkLayer && _networkLayer->runningIndicator()) return true;
+    if (shown(_loginBonusLayer) || shown(_pickupEventLayer) || shown(_infoEventLayer) || shown(_pushLayer)) {
+        return true;
+    }
+    if (shown(_messageLayer)) {
+        _messageLayer->keyBackClickedForLayer();
+        return true;
+    }
+    return shown(_challengeMessageLayer) || shown(_dailyMessageLayer) || shown(_favoriteRankInLayer) ||
+           (_levelUpLayer && _levelUpLayer->isShowBoard()) ||
+           (_onePointHelpLayer && _onePointHelpLayer->isShowing());
+}
+
+void SelfGameScene::_keyBackByMode() {
+    const WindowMode::MODE_TYPE mode = _windowMode ? _windowMode->getMode() : WindowMode::MODE_NORMAL;
+    switch (mode) {
+        case WindowMode::MODE_SHOP:
+            if (_shopLayer) _shopLayer->keyBackClickedForLayer();
+            return;
+        case WindowMode::MODE_CHALLENGE:
+            if (_challengeLayer) _challengeLayer->keyBackClickedForLayer();
+            return;
+        case WindowMode::MODE_FOOD:
+        case WindowMode::MODE_CLEANING:
+        case WindowMode::MODE_FISH_EDIT:
+        case WindowMode::MODE_ITEM_EDIT:
+            if (_waterLayer) _waterLayer->keyBackClickedForLayer();
+            return;
+        case WindowMode::MODE_FRIEND:
+            if (_friendLayer) _friendLayer->keyBackClickedForLayer();
+            return;
+        case WindowMode::MODE_SETTING:
+            if (_settingLayer) _settingLayer->keyBackClickedForLayer();
+            return;
+        case WindowMode::MODE_PURCHASE:
+            if (_purchaseLayer) _purchaseLayer->keyBackClickedForLayer();
+            return;
+        case WindowMode::MODE_INFO:
+            if (_infoLayer) _infoLayer->keyBackClickedForLayer();
+            return;
+        case WindowMode::MODE_FAVORITE:
+            if (_favoriteLayer) _favoriteLayer->keyBackClickedForLayer();
+            return;
+        case WindowMode::MODE_FISH_DETAIL:
+            if (_fishDetailLayer) _fishDetailLayer->keyBackClickedForLayer();
+            return;
+        default:
+            break;
+    }
+    if (_cameraLayer && _cameraLayer->isBoardVisible()) {
+        _cameraLayer->keyBackClickedForLayer();
+    } else if (_waterBoxLayer && _waterBoxLayer->isShowSelectBoard()) {
+        _waterBoxLayer->keyBackClickedForLayer();
+    } else {
+        dovunative::NativeCodeAD::displayBead();
+    }
+}
+
+void SelfGameScene::keyBackClicked() {
+    if (_keyBackBlocked()) return;
+    _keyBackByMode();
 }

@@ -24,6 +24,7 @@ class Scene;
 }
 
 class OnePointHelpLayer;
+class VisitRow;
 
 // The home scene's layer: the player's own aquariums with every screen of
 // the main game. The sign-in and sign-up scenes load its sheets, build it
@@ -118,19 +119,105 @@ public:
     void delegate_showAD_DailyMission() override;
     void delegate_showAD_GoldFish() override;
 
-    // MenuLayerDelegate: the menu board starts opening, so the camera button
-    // goes before any of the menu's modes can start.
-    void delegate_beganOpenMenuBoard() override;
+    // Screen routing: no screen opens or closes another one; each reports
+    // here and the scene sets the screen mode, locks or frees the heads-up
+    // layers, covers the aquarium under a full-screen panel and shows the
+    // camera button. Closing a panel does not ask for the next event.
 
-    // SettingLayerDelegate. So far nothing: the scene opens and closes the
-    // settings screen with the home scene's screen routing.
-    void delegate_openedSettingLayer() override {}
-    void delegate_willCloseSettingLayer() override {}
-    void delegate_closedSettingLayer() override {}
+    // MenuLayerDelegate.
+    void delegate_clickedShopButton() override;
+    void delegate_clickedChallengeButton() override;
+    void delegate_clickedFriendButton() override;
+    void delegate_clickedSettingButton() override;
+    void delegate_clickedHomeButton() override {}
+    // The camera button goes before any of the menu's modes can start.
+    void delegate_beganOpenMenuBoard() override;
+    void delegate_endedCloseMenuBoard() override;
+    // WaterLayerDelegate: food and cleaning mode ended.
+    void delegate_clickedFoodModeCancelButton() override;
+    void delegate_clickedCleaningModeCancelButton() override;
+    void delegate_clickedBoxButton() override;
+    // StatusLayerDelegate.
+    void delegate_clickedMailBoxButton() override;
+    void delegate_clickedFavoriteButton() override;
+
+    // ShopLayerDelegate.
+    void delegate_openedShopLayer() override;
+    void delegate_beginCloseShopLayer() override { _uncover(); }
+    void delegate_endedCloseShopLayer() override { _closedPanel(false); }
+    void delegate_switchGoldFishTab() override;
+    void delegate_showLimitItemHelp() override;
+    // ChallengeLayerDelegate.
+    void delegate_openedChallengeLayer() override { _openedSidePanel(); }
+    void delegate_beganCloseChallengeLayer() override { _uncover(); }
+    void delegate_endedCloseChallengeLayer() override { _closedPanel(false); }
+    void delegate_receivedLevelup() override;
+    // FriendLayerDelegate.
+    void delegate_openedFriendLayer() override { _openedSidePanel(); }
+    void delegate_willCloseFriendLayer() override { _uncover(); }
+    void delegate_closedFriendLayer() override { _closedPanel(false); }
+    // SettingLayerDelegate.
+    void delegate_openedSettingLayer() override { _openedSidePanel(); }
+    void delegate_willCloseSettingLayer() override { _uncover(); }
+    void delegate_closedSettingLayer() override { _closedPanel(false); }
+    // InfoLayerDelegate (the mailbox).
+    void delegate_openedMailBoxLayer() override { _cover(); }
+    void delegate_clickedCloseButton() override;
+    void delegate_closedMailBoxLayer() override { _closedPanel(true); }
+    // FavoriteLayerDelegate (the likes).
+    void delegate_openedFavoriteLayer() override;
+    void delegate_beginCloseFavoriteLayer() override { _uncover(); }
+    void delegate_endedCloseFavoriteLayer() override { _closedPanel(true); }
+
+    // PurchaseLayerDelegate; the status bar and the panels open it too.
+    void delegate_clickedOpenGoldPurchaseButton() override { _openPurchase(PurchaseLayer::PURCHASE_TYPE_GOLD); }
+    void delegate_clickedOpenDiamondPurchaseButton() override {
+        _openPurchase(PurchaseLayer::PURCHASE_TYPE_DIAMOND);
+    }
+    void delegate_clickedOpenHolderPurchaseButton() override { _openPurchase(PurchaseLayer::PURCHASE_TYPE_OTHER); }
+    void delegate_openedPurchaseLayer() override { _cover(); }
+    void delegaet_willClosePurchaseLayer() override;
+    void delegate_closedPurchaseLayer() override;
+
+    // WindowModeDelegate: a tapped fish put the screen mode into fish detail mode.
+    void delegateChangedWindowModeToFishDetailMode() override;
+    // FishDetailLayerDelegate.
+    void delegate_clickedFishDetailModeCancelButton() override;
+    void delegate_showFishSellListLayer() override;
+    void delegate_autoCloseFishSellListLayer() override;
+    void delegate_returnFishSellListLayer(bool reload) override;
+    void delegate_relayTouchBeganToFishSellListLayer(const engine::Vec2& point) override;
+    void delegate_relayTouchEndedToFishSellListLayer(const engine::Vec2& point) override;
+    // FishSellListLayerDelegate.
+    void delegate_clickedCloseButtonInFishSellListLayer() override;
+    void delegate_clickedSellButton(engine::Array* fishes) override;
+    void delegate_clickedGrowButton(engine::Array* fishes) override;
+
+    // CameraLayerDelegate: the camera's board closed.
+    void delegate_hiddenCameraLayer() override { _showHelp(); }
+
+    // FriendCloudDelegate: a friend action of any screen finished; the open
+    // lists follow it.
+    void delegate_finishedFriendDelete() override;
+    void delegate_finishedFriendRequest(VisitRow* row) override;
+    void delegate_finishedFriendRequestDelete() override;
+    void delegate_finishedFriendApprovalOk(VisitRow* row) override;
+    void delegate_finishedFriendApprovalNg(int memberId) override;
+
+    // The host's back press: the first screen that may take it does.
+    void keyBackClicked() override;
+
+    // The switch is made behind the black cover: the home screens follow the new aquarium.
+    void _callfunc_selector_finishedSwitchWaterBoxFadeInBlackSprite(engine::Node* cover) override;
+    // Touch layer off; menu board, status bar and switcher locked.
+    void _switchSubLayer() override;
+    // Normal mode; touch layer on; menu board, status bar and switcher unlocked.
+    void _resetNormalSetting() override;
 
     bool getEnteredOnce() const { return _enteredOnce; }
     bool getReturnFriend() const { return _returnFriend; }
     CameraLayer* getCameraLayer() const { return _cameraLayer; }
+    FishDetailLayer* getFishDetailLayer() const { return _fishDetailLayer; }
     OnePointHelpLayer* getOnePointHelpLayer() const { return _onePointHelpLayer; }
     TutorialLayer* getTutorialLayer() const { return _tutorialLayer; }
     LoginBonusLayer* getLoginBonusLayer() const { return _loginBonusLayer; }
@@ -147,6 +234,30 @@ private:
     // Queues the help type when the record is still 0, and sets the record.
     void _queueHelpOnce(const char* record, int type);
     static void _adOn();
+    static void _adOff();
+    // Menu board, status bar and switcher locked.
+    void _lockHeadsUp();
+    // Background, aquarium, status bar and menu board invisible or visible again; their state stays.
+    void _cover();
+    void _uncover();
+    void _setCovered(bool covered);
+    void _showHelp();
+    void _showCameraButton();
+    void _hideCameraButton();
+    // A full-screen panel's button: sub-screen setting, then the mode.
+    void _beginPanel(void (WindowMode::*mode)());
+    // Challenges, friends and settings have slid in.
+    void _openedSidePanel();
+    // A panel has gone: normal setting, help, the camera button (while the
+    // menu board is closed when `unlessMenuOpen`).
+    void _closedPanel(bool unlessMenuOpen);
+    void _openPurchase(PurchaseLayer::PURCHASE_TYPE type);
+    bool _menuOpen() const;
+    // After an approval's answer; the likes history of the row's member, else of `memberId` (0: none).
+    void _reloadFriendAnswerLists(VisitRow* row, int memberId);
+    // Rules of the back key before the screen mode decides; true when the key is taken.
+    bool _keyBackBlocked();
+    void _keyBackByMode();
     void _add(engine::Node* layer, int z);
 
     bool _enteredOnce = false;

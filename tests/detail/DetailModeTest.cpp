@@ -330,7 +330,8 @@ INSTANTIATE_TEST_SUITE_P(Taps, DetailTouchTest,
                          ::testing::Values(TouchCase{"Inside", 20.f, false}, TouchCase{"Outside", 470.f, true}),
                          [](const ::testing::TestParamInfo<TouchCase>& info) { return std::string(info.param.name); });
 
-// Tests the back key: as no on a confirmation board, the list's close in the list state, else closing.
+// Tests the back key: as no on a confirmation board, the list's close in the list state (which the home scene
+// routes to the mode's quiet close), else closing.
 TEST_F(DetailModeTest, TheBackKeyActsAsNoThenCloses) {
     ASSERT_TRUE(start());
     openOn(5);
@@ -341,10 +342,9 @@ TEST_F(DetailModeTest, TheBackKeyActsAsNoThenCloses) {
     EXPECT_TRUE(detail->getDetailBoard()->isVisible());
     EXPECT_EQ(detail->getState(), FishDetailLayer::STATE_BROWSING);
     tapButton(FishDetailLayer::TAG_LIST);
+    ASSERT_EQ(detail->getState(), FishDetailLayer::STATE_LIST);
+    ASSERT_TRUE(detail->isShown());
     detail->keyBackClickedForLayer();
-    EXPECT_EQ(detail->getState(), FishDetailLayer::STATE_LIST);
-    EXPECT_TRUE(detail->isShown());
-    detail->returnFishSellListLayer();
     EXPECT_FALSE(detail->isShown());
     EXPECT_FALSE(detail->getDim()->isVisible());
     EXPECT_EQ(played(kKnock), 0);

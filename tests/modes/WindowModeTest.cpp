@@ -70,6 +70,10 @@ TEST_F(WindowModeTest, TapAgainstLongPressOnAFishAndOnAnItem) {
             EXPECT_FALSE(fish->getSprite()->isVisible());
             mode->exitItemEditMode();
             EXPECT_TRUE(fish->getSprite()->isVisible());
+        } else if (c.mode == WindowMode::MODE_FISH_DETAIL) {
+            // The opened detail claims every touch; its quiet close brings the scene back to normal mode.
+            EXPECT_TRUE(home->getFishDetailLayer()->isShown());
+            home->getFishDetailLayer()->forceClose();
         } else {
             mode->normalMode();
         }
