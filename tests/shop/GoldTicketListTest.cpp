@@ -171,14 +171,14 @@ TEST_F(GoldTicketListTest, ConfirmedFishIsOneGoldPieceAndEntersTheGoldHistory) {
     PackageScreen::tapOn(top->getMenuButton());
     ASSERT_EQ(log, (CallLog{"confirmGoldTicket:0:1"}));
     ASSERT_EQ(home.confirmTarget, shop);
-    (home.confirmTarget->*home.confirmCancel)(nullptr);
+    press(home.confirmCancel, &ShopLayer::useDiamondCancel);
     EXPECT_TRUE(httpsServer->requests().empty());
 
     std::string record = kFishRecord;
     record.replace(record.find("\"kind_type\":0"), 13, "\"kind_type\":1");
     answer("fish_insert", std::string(R"({"exception":0,"gold_ticket":)") +
                               std::to_string(1000 - Fish::buyGoldTicket(1)) + "," + record + "}");
-    (home.confirmTarget->*home.confirmOk)(nullptr);
+    press(home.confirmOk, &ShopLayer::useGoldTicketAgree);
     EXPECT_NE(list()->getCart(), nullptr);  // left in place
     deliver();
     ASSERT_FALSE(httpsServer->requests().empty());
@@ -214,7 +214,7 @@ TEST_F(GoldTicketListTest, ConfirmedItemIsSentWithItsTicketPrice) {
     ASSERT_EQ(log, (CallLog{"confirmGoldTicket:1:166"}));
     answer("item_insert", R"({"exception":0,"item_0":{"c_w_b_i":1,"item_id":61,"item_no":166,"item_x":0,)"
                           R"("item_y":0,"item_z":0,"item_scale_type":3,"item_flip_x":0}})");
-    (home.confirmTarget->*home.confirmOk)(nullptr);
+    press(home.confirmOk, &ShopLayer::useGoldTicketAgree);
     deliver();
     const auto sent = httpsServer->requests().back();
     EXPECT_EQ(sent.field("page"), "item_insert");

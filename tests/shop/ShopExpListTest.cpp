@@ -163,7 +163,7 @@ TEST_P(ShopExpPurchaseTest, ConfirmedPackIsSentAndItsAnswerTakenIn) {
     const std::size_t scoresBefore = PackageScreen::hostCalls("NativeCodeLauncher.reportScore").size();
 
     answer("exp_insert", c.body);
-    (home.confirmTarget->*home.confirmOk)(nullptr);
+    press(home.confirmOk, &ShopLayer::useDiamondExpAgree);
     deliver();
     ASSERT_FALSE(httpsServer->requests().empty());
     const auto sent = httpsServer->requests().back();

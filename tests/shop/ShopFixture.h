@@ -182,6 +182,13 @@ protected:
 
     static WaterBox* current() { return GameCore::sharedGameCore()->getWaterBoxManager_I()->getCurrentWaterBox(); }
 
+    // The confirmation's button as the scene was handed it: the shop as target and its own handler, pressed.
+    void press(engine::SEL_CallFuncO handed, void (ShopLayer::*handler)(engine::Ref*)) {
+        ASSERT_EQ(home.confirmTarget, shop);
+        ASSERT_TRUE(handed == static_cast<engine::SEL_CallFuncO>(handler));
+        (shop->*handler)(nullptr);
+    }
+
     std::string writable;
     PackageScreen screen;
     HomeSceneStandIn home{log};

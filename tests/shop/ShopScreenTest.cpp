@@ -223,11 +223,12 @@ TEST_F(ShopScreenTest, DiamondFishWaitsInTheCartForTheConfirmation) {
     EXPECT_TRUE(httpsServer->requests().empty());
 
     ASSERT_EQ(home.confirmTarget, shop);
-    (home.confirmTarget->*home.confirmCancel)(nullptr);
+    // The dialog's no: the shop's own cancel, called as the dialog would.
+    press(home.confirmCancel, &ShopLayer::useDiamondCancel);
     EXPECT_NE(shop->getFishList()->getCart(), nullptr);  // a cancel keeps the cart
 
     answer("fish_insert", R"({"exception":0,"diamond":28})");
-    (home.confirmTarget->*home.confirmOk)(nullptr);
+    press(home.confirmOk, &ShopLayer::useDiamondFishAgree);
     EXPECT_EQ(shop->getFishList()->getCart(), nullptr);
     deliver();
     const auto sent = httpsServer->requests().back();
@@ -249,7 +250,7 @@ TEST_F(ShopScreenTest, CancelledDiamondItemTellsTheScene) {
     log.clear();
     shop->desideBuyItems(diamondItem, 1);
     EXPECT_EQ(log, (CallLog{"confirmDiamondItem:" + std::to_string(diamondItem) + "x1"}));
-    (home.confirmTarget->*home.confirmCancel)(nullptr);
+    press(home.confirmCancel, &ShopLayer::useDiamondCancelForItem);
     EXPECT_EQ(log.back(), "cancelForItem");
     EXPECT_NE(shop->getItemList()->getCart(), nullptr);
 }
