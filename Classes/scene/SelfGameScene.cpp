@@ -483,9 +483,16 @@ void SelfGameScene::_hideCameraButton() {
 
 bool SelfGameScene::_menuOpen() const { return _menuLayer && !_menuLayer->isClose(); }
 
-void SelfGameScene::_beginPanel(void (WindowMode::*mode)()) {
+void SelfGameScene::_beginPanel(int mode) {
     _switchSubLayer();
-    if (_windowMode) (_windowMode->*mode)();
+    if (!_windowMode) return;
+    switch (mode) {
+        case WindowMode::MODE_SHOP: _windowMode->shopMode(); break;
+        case WindowMode::MODE_CHALLENGE: _windowMode->challengeMode(); break;
+        case WindowMode::MODE_FRIEND: _windowMode->friendMode(); break;
+        case WindowMode::MODE_SETTING: _windowMode->settingMode(); break;
+        default: break;
+    }
 }
 
 void SelfGameScene::_openedSidePanel() {
@@ -500,22 +507,22 @@ void SelfGameScene::_closedPanel(bool unlessMenuOpen) {
 }
 
 void SelfGameScene::delegate_clickedShopButton() {
-    _beginPanel(&WindowMode::shopMode);
+    _beginPanel(WindowMode::MODE_SHOP);
     if (_shopLayer) _shopLayer->open();
 }
 
 void SelfGameScene::delegate_clickedChallengeButton() {
-    _beginPanel(&WindowMode::challengeMode);
+    _beginPanel(WindowMode::MODE_CHALLENGE);
     if (_challengeLayer) _challengeLayer->open();
 }
 
 void SelfGameScene::delegate_clickedFriendButton() {
-    _beginPanel(&WindowMode::friendMode);
+    _beginPanel(WindowMode::MODE_FRIEND);
     if (_friendLayer) _friendLayer->open();
 }
 
 void SelfGameScene::delegate_clickedSettingButton() {
-    _beginPanel(&WindowMode::settingMode);
+    _beginPanel(WindowMode::MODE_SETTING);
     if (_settingLayer) _settingLayer->open();
 }
 
@@ -603,11 +610,11 @@ void SelfGameScene::delegaet_willClosePurchaseLayer() {
 }
 
 void SelfGameScene::delegate_closedPurchaseLayer() {
-    void (WindowMode::*back)() = nullptr;
-    if (_windowMode && _windowMode->isShopPreMode()) back = &WindowMode::shopMode;
-    if (_windowMode && _windowMode->isChallengePreMode()) back = &WindowMode::challengeMode;
-    if (_windowMode && _windowMode->isFriendPreMode()) back = &WindowMode::friendMode;
-    if (back) {
+    WindowMode::MODE_TYPE back = WindowMode::MODE_NORMAL;
+    if (_windowMode && _windowMode->isShopPreMode()) back = WindowMode::MODE_SHOP;
+    if (_windowMode && _windowMode->isChallengePreMode()) back = WindowMode::MODE_CHALLENGE;
+    if (_windowMode && _windowMode->isFriendPreMode()) back = WindowMode::MODE_FRIEND;
+    if (back != WindowMode::MODE_NORMAL) {
         _beginPanel(back);
         _adOn();
         return;

@@ -244,8 +244,9 @@ private:
     void _showHelp();
     void _showCameraButton();
     void _hideCameraButton();
-    // A full-screen panel's button: sub-screen setting, then the mode.
-    void _beginPanel(void (WindowMode::*mode)());
+    // A full-screen panel's button: sub-screen setting, then the mode
+    // (WindowMode::MODE_SHOP, MODE_CHALLENGE, MODE_FRIEND or MODE_SETTING).
+    void _beginPanel(int mode);
     // Challenges, friends and settings have slid in.
     void _openedSidePanel();
     // A panel has gone: normal setting, help, the camera button (while the
