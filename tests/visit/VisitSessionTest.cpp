@@ -1,0 +1,270 @@
+// Visits end to end against the local game server: a friend's aquarium fed
+// and liked, the way home and the reload that follows, the friend panel's
+// buttons by relation, and the home scene's rules for a return from the
+// background.
+#include "VisitFixture.h"
+
+#include "Util/MessageLayer.h"
+#include "engine/Scheduler.h"
+#include "engine/resources/Image.h"
+#include "engine/resources/ImageFile.h"
+#include "engine/resources/TextureCache.h"
+#include "fish/FishSpriteFrameManager.h"
+#include "scene/OtherPlayerMenuLayer.h"
+#include "scene/WindowMode.h"
+#include "side/FriendControlPanelLayer.h"
+#include "support/MessageBoards.h"
+
+namespace visittest {
+namespace {
+
+class VisitSessionTest : public VisitTest {};
+
+WaterBox* visitedWaterBox() { return GameCore::sharedGameCore()->getWaterBoxManager_You()->getCurrentWaterBox(); }
+
+// Tests that a friend's aquarium is fed and liked, and that going home reloads the state the server holds.
+TEST_F(VisitSessionTest, AFriendsAquariumIsFedAndLikedThenHomeReloadsWhatTheServerHolds) {
+    const Account umi = newPlayer("Umi");
+    const Account sora = newPlayer("Sora");
+    befriend(umi, sora);
+    buyFish(sora, 1);
+    // Time passes: Sora's fish get hungry.
+    passTime(6 * 3600);
+    SelfGameScene* home = startHome(umi);
+    ASSERT_NE(home, nullptr);
+    FriendRow* row = friendWithStatus(OtherPlayerInfo::STATUS_FRIEND);
+    ASSERT_NE(row, nullptr);
+
+    OtherPlayerGameScene* shown = visit(row);
+    ASSERT_NE(shown, nullptr);
+    GameCore* core = GameCore::sharedGameCore();
+    ASSERT_NE(core->getFriend(), nullptr);
+    EXPECT_EQ(core->getFriend()->getId(), sora.id);
+    EXPECT_FALSE(core->isHome());
+    // One aquarium: no switcher.
+    EXPECT_FALSE(shown->getWaterBoxLayer()->getChildren()->count() > 0 &&
+                 MenuButton::isVisibleReflexive(static_cast<engine::Node*>(
+                     shown->getWaterBoxLayer()->getChildren()->objectAtIndex(0))));
+
+    // The hunger timer counts the hours that passed.
+    for (int i = 0; i < 32; ++i) director()->mainLoop(0.5f);
+    WaterBox* box = visitedWaterBox();
+    ASSERT_EQ(box->getFishes()->count(), 1u);
+    Fish* fish = static_cast<Fish*>(box->getFishes()->objectAtIndex(0));
+    const int hungerBefore = fish->getHungryPercent();
+    ASSERT_LT(hungerBefore, 100);
+
+    // Food thrown on the fish through the dispatcher.
+    shown->delegate_clickedFoodButton();
+    ASSERT_TRUE(shown->getWindowMode()->isFoodMode());
+    fish->stopSwim();
+    const engine::Vec2 at = fish->getSprite()->getParent()->convertToWorldSpace(fish->getSprite()->getPosition());
+    touches()->injectTouchBegan(1, at.x, at.y);
+    frames(3);
+    touches()->injectTouchEnded(1, at.x, at.y);
+    for (int i = 0; i < 180 && fish->getHungryPercent() == hungerBefore; ++i) frames(1);
+    ASSERT_GT(fish->getHungryPercent(), hungerBefore);
+    const int fedHunger = fish->getHungryPercent();
+    const int experience = player()->getTotalExperience();
+    EXPECT_GT(experience, 0);
+    tap(shown->getWaterLayer()->getEndButton());
+    EXPECT_TRUE(framesUntil([&] { return shown->getWindowMode()->isNormalMode(); }));
+    settle();
+    {
+        const picojson::value stored = servers->state(sora.id);
+        const picojson::array& fishes = stored.get("fish").get<picojson::array>();
+        ASSERT_EQ(fishes.size(), 1u);
+        EXPECT_EQ(number(fishes[0], "hungry_percent"), fedHunger);
+        EXPECT_EQ(number(servers->state(umi.id).get("member"), "total_experience"), experience);
+    }
+
+    // The like button, then OK on the question.
+    auto* menu = dynamic_cast<OtherPlayerMenuLayer*>(shown->getMenuLayer());
+    ASSERT_NE(menu, nullptr);
+    tap(menu->getLikeButton());
+    frames(2);
+    ASSERT_TRUE(testsupport::tapNewestOk(shown->getMessageLayer()));
+    settle();
+    EXPECT_TRUE(box->getFavoriteStatus());
+    {
+        const picojson::value stored = servers->state(sora.id);
+        const picojson::array& received = stored.get("likes_received").get<picojson::array>();
+        ASSERT_EQ(received.size(), 1u);
+        EXPECT_EQ(number(received[0], "member_id"), umi.id);
+        EXPECT_EQ(number(received[0], "w_i"), box->getWaterBoxId());
+    }
+
+    // Home: the visit is over at once, and the reload brings the server's state.
+    tap(menu->getChildByTag(MenuLayer::kHomeTag));
+    EXPECT_EQ(runningLayer(), home);
+    EXPECT_TRUE(core->isHome());
+    EXPECT_EQ(core->getFriend(), nullptr);
+    EXPECT_EQ(core->getWaterBoxManager_You(), nullptr);
+    EXPECT_EQ(engine::TextureCache::getInstance()->textureForKey("sheet_visit.png"), nullptr);
+    // The friend's fish sheet went; the home aquarium holds no fish.
+    EXPECT_EQ(FishSpriteFrameManager::sharedInstance()->getFishLoads()->count(), 0u);
+    settle();
+    expectModelMatchesServer();
+    EXPECT_EQ(player()->getTotalExperience(), experience);
+    EXPECT_TRUE(director()->getScheduler()->isUpdateScheduled(home));
+
+    // The aquarium's touches work again: a tap in the plain aquarium knocks.
+    const int knocks = played("car01_custom10.ogg");
+    touches()->tap(568.f, 330.f);
+    frames(1);
+    EXPECT_EQ(played("car01_custom10.ogg"), knocks + 1);
+}
+
+// The five action buttons switched on, by tag.
+std::vector<int> enabledActions(FriendControlPanelLayer* panel) {
+    std::vector<int> enabled;
+    for (int tag : {100, 101, 102, 103, 104}) {
+        MenuButton* button = panel->getButton(tag);
+        if (button && button->canTouch()) enabled.push_back(tag);
+    }
+    return enabled;
+}
+
+// Tests that the friend panel offers what the relation allows and follows a request sent from it.
+TEST_F(VisitSessionTest, TheFriendPanelOffersWhatTheRelationAllows) {
+    const Account umi = newPlayer("Umi");
+    const Account sora = newPlayer("Sora");
+    SelfGameScene* home = startHome(umi);
+    ASSERT_NE(home, nullptr);
+    OtherPlayerGameScene* shown = visit(strangerRow(sora.id));
+    ASSERT_NE(shown, nullptr);
+    FriendControlPanelLayer* panel = shown->getFriendControlPanelLayer();
+    ASSERT_NE(panel, nullptr);
+    EXPECT_FALSE(panel->isShowing());
+
+    shown->delegate_clickedFriendButton();
+    ASSERT_TRUE(panel->isShowing());
+    EXPECT_FALSE(shown->getMenuLayer()->isVisible() && shown->getMenuLayer()->getBoard()->isVisible());
+    EXPECT_EQ(enabledActions(panel), std::vector<int>{100});
+    frames(2);
+    engine::Image picture;
+    ASSERT_TRUE(director()->renderPicture(&picture));
+    EXPECT_TRUE(engine::saveImageFile(picture, "visit_friend_panel.png"));
+
+    // A request sent from the panel: only withdrawing is left, and the server holds the request.
+    tap(panel->getButton(FriendControlPanelLayer::kRequestTag));
+    settle();
+    EXPECT_EQ(enabledActions(panel), std::vector<int>{101});
+    EXPECT_EQ(GameCore::sharedGameCore()->getVisitRow()->getOtherPlayerInfo()->getStatus(),
+              OtherPlayerInfo::STATUS_REQUEST_SENT);
+    const picojson::value stored = servers->state(umi.id);
+    const picojson::array& friends = stored.get("friends").get<picojson::array>();
+    ASSERT_EQ(friends.size(), 1u);
+    EXPECT_EQ(number(friends[0], "other_id"), sora.id);
+    EXPECT_EQ(number(friends[0], "status"), 1);
+
+    struct RelationCase {
+        const char* name;
+        int status;
+        std::vector<int> enabled;
+    };
+    const RelationCase cases[] = {
+        {"stranger", 0, {100}},          {"request sent", 1, {101}}, {"request received", 2, {102, 103}},
+        {"friend", 3, {104}},            {"unknown", 7, {}},
+    };
+    for (const RelationCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        GameCore::sharedGameCore()->getVisitRow()->getOtherPlayerInfo()->setStatus(c.status);
+        panel->reload();
+        EXPECT_EQ(enabledActions(panel), c.enabled);
+    }
+
+    // The request's message closed, the back key closes the panel and brings the menu board back.
+    MessageLayer* messages = shown->getMessageLayer();
+    for (int i = 0; i < 5 && messages->getMessageBoards()->count() > 0; ++i) {
+        ASSERT_TRUE(testsupport::tapNewestOk(messages));
+        frames(30);
+    }
+    ASSERT_EQ(messages->getMessageBoards()->count(), 0u);
+    director()->getKeypadDispatcher()->injectBackKey();
+    EXPECT_FALSE(panel->isShowing());
+    EXPECT_FALSE(panel->getButton(FriendControlPanelLayer::kCloseTag)->canTouch());
+    EXPECT_TRUE(shown->getMenuLayer()->getBoard()->isVisible());
+
+    // A stranger's aquarium is closed to visitors' food.
+    shown->delegate_clickedFoodButton();
+    EXPECT_TRUE(shown->getWindowMode()->isNormalMode());
+    EXPECT_EQ(messages->getMessageBoards()->count(), 1u);
+}
+
+class ForegroundTest : public VisitTest {
+protected:
+    void SetUp() override {
+        VisitTest::SetUp();
+        if (IsSkipped() || HasFatalFailure()) return;
+        account = newPlayer("Rin");
+        home = startHome(account);
+        ASSERT_NE(home, nullptr);
+        settle();
+    }
+
+    bool reloadSent() { return home->getNetworkLayer()->runningIndicator(); }
+    bool stepping() { return director()->getScheduler()->isUpdateScheduled(home); }
+
+    Account account;
+    SelfGameScene* home = nullptr;
+};
+
+// Tests which returns from the background reload and which are skipped or deferred.
+TEST_F(ForegroundTest, OnlyReturnsThatMayReloadSendTheReload) {
+    struct ForegroundCase {
+        const char* name;
+        std::function<void(SelfGameScene*)> before;
+        bool sent;
+        bool deferred;
+        bool steppingMeanwhile;
+    };
+    GameCore* core = GameCore::sharedGameCore();
+    const ForegroundCase cases[] = {
+        {"plain aquarium", [](SelfGameScene*) {}, true, false, false},
+        {"during the tutorial", [&](SelfGameScene*) { core->getPlayer()->setEventBit(0); }, false, false, true},
+        {"after the game sent the player out", [&](SelfGameScene*) { core->changeStatusToInvalidForegroundRequest(); },
+         false, false, true},
+        {"fish edit mode", [](SelfGameScene* h) { h->getWindowMode()->fishEditMode(); }, false, true, true},
+        {"item edit mode the player opened",
+         [](SelfGameScene* h) {
+             h->getWindowMode()->itemEditMode();
+             h->getWaterLayer()->setSuccessBuyItemEditMode(false);
+         },
+         false, true, true},
+        {"item edit mode after a purchase",
+         [](SelfGameScene* h) {
+             h->getWindowMode()->itemEditMode();
+             h->getWaterLayer()->setSuccessBuyItemEditMode(true);
+         },
+         true, false, true},
+    };
+    for (const ForegroundCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        core->setEdittingStopReload(true);
+        c.before(home);
+        home->foreground();
+        EXPECT_EQ(reloadSent(), c.sent);
+        EXPECT_EQ(core->getEdittingStopReload(), c.deferred);
+        EXPECT_EQ(stepping(), c.steppingMeanwhile);
+        settle();
+        // The answer starts the frame step again and clears a deferral; nothing else stopped the step.
+        EXPECT_TRUE(stepping());
+        if (c.sent) EXPECT_FALSE(core->getEdittingStopReload());
+        core->getPlayer()->setEventBit(core->getPlayer()->getEventBit() | 1);
+        home->getWindowMode()->normalMode();
+        home->getWaterLayer()->setSuccessBuyItemEditMode(false);
+        core->setEdittingStopReload(false);
+    }
+    // The return after the skipped one reloads.
+    core->changeStatusToInvalidForegroundRequest();
+    home->foreground();
+    EXPECT_FALSE(reloadSent());
+    EXPECT_TRUE(core->canForegroundRequest());
+    home->foreground();
+    EXPECT_TRUE(reloadSent());
+    settle();
+}
+
+}  // namespace
+}  // namespace visittest
