@@ -48,8 +48,8 @@ protected:
         testsupport::HostRecord::answer("NativeCodeDownload.getSavePath", "");
         testsupport::HostRecord::answer("NativeCodeDownload.getItemSavePath", "");
         engine::Random::seed(7);
-        // The first visit's like help would lie over the screens under test.
-        PNRecordIO::write("favorite_method", 1);
+        // The one-time helps would lie over the screens under test.
+        for (const char* seen : {"favorite_method", "waterbox_add_1", "light_add_1", "box_add_1"}) PNRecordIO::write(seen, 1);
     }
 
     void TearDown() override {
@@ -159,6 +159,15 @@ protected:
             std::this_thread::sleep_for(std::chrono::milliseconds(2));
         }
         return true;
+    }
+
+    // Up to `count` frames while `done` does not hold; whether it came to hold.
+    static bool framesUntilOrFrames(const std::function<bool()>& done, int count) {
+        for (int i = 0; i < count && !done(); ++i) {
+            frames(1);
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        }
+        return done();
     }
 
     static engine::Director* director() { return engine::Director::getInstance(); }

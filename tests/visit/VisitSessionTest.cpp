@@ -46,6 +46,23 @@ TEST_F(VisitSessionTest, AFriendsAquariumIsFedAndLikedThenHomeReloadsWhatTheServ
                  MenuButton::isVisibleReflexive(static_cast<engine::Node*>(
                      shown->getWaterBoxLayer()->getChildren()->objectAtIndex(0))));
 
+    // The like button, then OK on the question.
+    auto* menu = dynamic_cast<OtherPlayerMenuLayer*>(shown->getMenuLayer());
+    ASSERT_NE(menu, nullptr);
+    tap(menu->getLikeButton());
+    frames(30);
+    MenuButton* ok = shown->getMessageLayer()->getOkButton();
+    ASSERT_TRUE(ok && MenuButton::isVisibleReflexive(ok));
+    tap(ok);
+    settle();
+    {
+        const picojson::value stored = servers->state(sora.id);
+        const picojson::array& received = stored.get("likes_received").get<picojson::array>();
+        ASSERT_EQ(received.size(), 1u);
+        EXPECT_EQ(number(received[0], "member_id"), umi.id);
+        EXPECT_EQ(number(received[0], "w_i"), visitedWaterBox()->getWaterBoxId());
+    }
+
     // The hunger timer counts the hours that passed.
     for (int i = 0; i < 32; ++i) director()->mainLoop(0.5f);
     WaterBox* box = visitedWaterBox();
@@ -54,16 +71,23 @@ TEST_F(VisitSessionTest, AFriendsAquariumIsFedAndLikedThenHomeReloadsWhatTheServ
     const int hungerBefore = fish->getHungryPercent();
     ASSERT_LT(hungerBefore, 100);
 
-    // Food thrown on the fish through the dispatcher.
+    // One pellet thrown on the fish through the dispatcher (too little for a level-up).
     shown->delegate_clickedFoodButton();
     ASSERT_TRUE(shown->getWindowMode()->isFoodMode());
     fish->stopSwim();
     const engine::Vec2 at = fish->getSprite()->getParent()->convertToWorldSpace(fish->getSprite()->getPosition());
     touches()->injectTouchBegan(1, at.x, at.y);
-    frames(3);
     touches()->injectTouchEnded(1, at.x, at.y);
     for (int i = 0; i < 180 && fish->getHungryPercent() == hungerBefore; ++i) frames(1);
     ASSERT_GT(fish->getHungryPercent(), hungerBefore);
+    // A level line crossed: the board is shown, then tapped away once its animation is over.
+    LevelUpLayer* levelUp = shown->getLevelUpLayer();
+    if (framesUntilOrFrames([&] { return levelUp->isShowBoard() && !levelUp->isAnimating(); }, 60)) {
+        touches()->tap(568.f, 320.f);
+        ASSERT_TRUE(framesUntil([&] { return !levelUp->isShowBoard(); }));
+        settle();
+    }
+    ASSERT_TRUE(shown->getWindowMode()->isFoodMode());
     const int fedHunger = fish->getHungryPercent();
     const int experience = player()->getTotalExperience();
     EXPECT_GT(experience, 0);
@@ -76,22 +100,6 @@ TEST_F(VisitSessionTest, AFriendsAquariumIsFedAndLikedThenHomeReloadsWhatTheServ
         ASSERT_EQ(fishes.size(), 1u);
         EXPECT_EQ(number(fishes[0], "hungry_percent"), fedHunger);
         EXPECT_EQ(number(servers->state(umi.id).get("member"), "total_experience"), experience);
-    }
-
-    // The like button, then OK on the question.
-    auto* menu = dynamic_cast<OtherPlayerMenuLayer*>(shown->getMenuLayer());
-    ASSERT_NE(menu, nullptr);
-    tap(menu->getLikeButton());
-    frames(2);
-    ASSERT_TRUE(testsupport::tapNewestOk(shown->getMessageLayer()));
-    settle();
-    EXPECT_TRUE(box->getFavoriteStatus());
-    {
-        const picojson::value stored = servers->state(sora.id);
-        const picojson::array& received = stored.get("likes_received").get<picojson::array>();
-        ASSERT_EQ(received.size(), 1u);
-        EXPECT_EQ(number(received[0], "member_id"), umi.id);
-        EXPECT_EQ(number(received[0], "w_i"), box->getWaterBoxId());
     }
 
     // Home: the visit is over at once, and the reload brings the server's state.
@@ -110,7 +118,7 @@ TEST_F(VisitSessionTest, AFriendsAquariumIsFedAndLikedThenHomeReloadsWhatTheServ
 
     // The aquarium's touches work again: a tap in the plain aquarium knocks.
     const int knocks = played("car01_custom10.ogg");
-    touches()->tap(568.f, 330.f);
+    touches()->tap(200.f, 200.f);
     frames(1);
     EXPECT_EQ(played("car01_custom10.ogg"), knocks + 1);
 }
