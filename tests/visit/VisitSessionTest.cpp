@@ -11,6 +11,8 @@
 #include "engine/resources/TextureCache.h"
 #include "fish/FishSpriteFrameManager.h"
 #include "scene/OtherPlayerMenuLayer.h"
+#include "scene/SignInScene.h"
+#include "engine/Transition.h"
 #include "scene/WindowMode.h"
 #include "side/FriendControlPanelLayer.h"
 #include "support/MessageBoards.h"
@@ -55,6 +57,7 @@ TEST_F(VisitSessionTest, AFriendsAquariumIsFedAndLikedThenHomeReloadsWhatTheServ
     ASSERT_TRUE(ok && MenuButton::isVisibleReflexive(ok));
     tap(ok);
     settle();
+    EXPECT_TRUE(visitedWaterBox()->getFavoriteStatus());
     {
         const picojson::value stored = servers->state(sora.id);
         const picojson::array& received = stored.get("likes_received").get<picojson::array>();
@@ -273,6 +276,93 @@ TEST_F(ForegroundTest, OnlyReturnsThatMayReloadSendTheReload) {
     EXPECT_TRUE(reloadSent());
     settle();
 }
+
+
+// The arguments of the newest host call of the method; empty when there was none.
+std::vector<std::string> lastArguments(const std::string& method) {
+    std::vector<std::string> found;
+    for (const auto& call : testsupport::HostRecord::calls()) {
+        if (call.method == method) found = call.arguments;
+    }
+    return found;
+}
+
+// Tests that a visit the server refuses leaves the player at home with the scene running and the banner on.
+TEST_F(VisitSessionTest, ARefusedVisitLeavesThePlayerAtHomeRunning) {
+    const Account umi = newPlayer("Umi");
+    SelfGameScene* home = startHome(umi);
+    ASSERT_NE(home, nullptr);
+    FriendCloud::sharedFriendCloud()->visit(strangerRow(umi.id + 1000));
+    GameCore* core = GameCore::sharedGameCore();
+    EXPECT_FALSE(core->isHome());
+    EXPECT_TRUE(director()->getScheduler()->isTargetPaused(home));
+    EXPECT_EQ(lastArguments("NativeCodeAD.displayADynamic"), std::vector<std::string>{"false"});
+    settle();
+    EXPECT_EQ(runningLayer(), home);
+    EXPECT_TRUE(core->isHome());
+    EXPECT_EQ(core->getVisitRow(), nullptr);
+    EXPECT_EQ(core->getFriend(), nullptr);
+    EXPECT_FALSE(director()->getScheduler()->isTargetPaused(home));
+    EXPECT_EQ(lastArguments("NativeCodeAD.displayADynamic"), std::vector<std::string>{"true"});
+    // The server's message shows.
+    EXPECT_EQ(home->getMessageLayer()->getMessageBoards()->count(), 1u);
+}
+
+struct VerdictCase {
+    const char* name;
+    std::function<void(OtherPlayerGameScene*)> deliver;
+    float waitBeforeLeaving;  // seconds after the board's OK during which the visit stays
+    bool holds;               // the sign-in waits for the next return from the background
+};
+
+void PrintTo(const VerdictCase& c, std::ostream* os) { *os << c.name; }
+
+class VisitVerdictTest : public VisitTest, public ::testing::WithParamInterface<VerdictCase> {};
+
+// Tests that each verdict met during a visit leaves the visit, drops the home scene and fades to the sign-in scene.
+TEST_P(VisitVerdictTest, LeavesTheVisitThenTheSignInSceneReplacesTheRoot) {
+    const VerdictCase& c = GetParam();
+    const Account umi = newPlayer("Umi");
+    const Account sora = newPlayer("Sora");
+    ASSERT_NE(startHome(umi), nullptr);
+    OtherPlayerGameScene* shown = visit(strangerRow(sora.id));
+    ASSERT_NE(shown, nullptr);
+    c.deliver(shown);
+    frames(30);
+    ASSERT_TRUE(testsupport::tapNewestOk(shown->getMessageLayer()));
+    GameCore* core = GameCore::sharedGameCore();
+    if (c.waitBeforeLeaving > 0.f) {
+        frames(3);
+        EXPECT_FALSE(core->isHome());
+        EXPECT_EQ(director()->getSceneCount(), 2u);
+    }
+    for (int i = 0; i < 12; ++i) director()->mainLoop(0.01f);
+    EXPECT_TRUE(core->isHome());
+    EXPECT_EQ(core->getFriend(), nullptr);
+    EXPECT_EQ(director()->getSceneCount(), 1u);
+    EXPECT_EQ(core->getSelfGameScene(), nullptr);
+    // The fade runs towards the new sign-in scene, which holds its sign-in or not.
+    auto* fade = dynamic_cast<engine::TransitionScene*>(director()->getRunningScene());
+    ASSERT_NE(fade, nullptr);
+    ASSERT_NE(fade->getInScene(), nullptr);
+    ASSERT_GT(fade->getInScene()->getChildrenCount(), 0u);
+    auto* signIn = dynamic_cast<SignInScene*>(fade->getInScene()->getChildren()->objectAtIndex(0));
+    ASSERT_NE(signIn, nullptr);
+    EXPECT_EQ(signIn->hasOneTimeBreak(), c.holds);
+    for (int i = 0; i < 10; ++i) director()->mainLoop(0.1f);
+    EXPECT_EQ(runningLayer(), signIn);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Verdicts, VisitVerdictTest,
+    ::testing::Values(
+        VerdictCase{"Reboot", [](OtherPlayerGameScene* s) { s->delegate_reboot("restart"); },
+                    OtherPlayerGameScene::kRebootDelaySeconds, false},
+        VerdictCase{"Maintenance", [](OtherPlayerGameScene* s) { s->delegate_maintenance("maintenance"); }, 0.f,
+                    false},
+        VerdictCase{"EndOfService", [](OtherPlayerGameScene* s) { s->delegate_end("the end"); }, 0.f, false},
+        VerdictCase{"AccountMoved", [](OtherPlayerGameScene* s) { s->delegate_extend("moved"); }, 0.f, true}),
+    [](const ::testing::TestParamInfo<VerdictCase>& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace visittest
