@@ -161,15 +161,6 @@ protected:
         return true;
     }
 
-    // Up to `count` frames while `done` does not hold; whether it came to hold.
-    static bool framesUntilOrFrames(const std::function<bool()>& done, int count) {
-        for (int i = 0; i < count && !done(); ++i) {
-            frames(1);
-            std::this_thread::sleep_for(std::chrono::milliseconds(5));
-        }
-        return done();
-    }
-
     static engine::Director* director() { return engine::Director::getInstance(); }
     static engine::TouchDispatcher* touches() { return director()->getTouchDispatcher(); }
     static void frames(int count) {

@@ -85,7 +85,8 @@ TEST_F(VisitSessionTest, AFriendsAquariumIsFedAndLikedThenHomeReloadsWhatTheServ
     ASSERT_GT(fish->getHungryPercent(), hungerBefore);
     // A level line crossed: the board is shown, then tapped away once its animation is over.
     LevelUpLayer* levelUp = shown->getLevelUpLayer();
-    if (framesUntilOrFrames([&] { return levelUp->isShowBoard() && !levelUp->isAnimating(); }, 60)) {
+    if (shown->getWindowMode()->isLevelupMode()) {
+        ASSERT_TRUE(framesUntil([&] { return levelUp->isShowBoard() && !levelUp->isAnimating(); }));
         touches()->tap(568.f, 320.f);
         ASSERT_TRUE(framesUntil([&] { return !levelUp->isShowBoard(); }));
         settle();
