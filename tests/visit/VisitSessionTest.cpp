@@ -5,6 +5,7 @@
 #include "VisitFixture.h"
 
 #include "Util/MessageLayer.h"
+#include "Util/OnePointHelpLayer.h"
 #include "engine/Scheduler.h"
 #include "engine/resources/Image.h"
 #include "engine/resources/ImageFile.h"
@@ -44,9 +45,9 @@ TEST_F(VisitSessionTest, AFriendsAquariumIsFedAndLikedThenHomeReloadsWhatTheServ
     EXPECT_EQ(core->getFriend()->getId(), sora.id);
     EXPECT_FALSE(core->isHome());
     // One aquarium: no switcher.
-    EXPECT_FALSE(shown->getWaterBoxLayer()->getChildren()->count() > 0 &&
-                 MenuButton::isVisibleReflexive(static_cast<engine::Node*>(
-                     shown->getWaterBoxLayer()->getChildren()->objectAtIndex(0))));
+    MenuButton* switcher = shown->getWaterBoxLayer()->getSwitcherButton();
+    ASSERT_NE(switcher, nullptr);
+    EXPECT_FALSE(switcher->isVisible());
 
     // The like button, then OK on the question.
     auto* menu = dynamic_cast<OtherPlayerMenuLayer*>(shown->getMenuLayer());
@@ -97,6 +98,9 @@ TEST_F(VisitSessionTest, AFriendsAquariumIsFedAndLikedThenHomeReloadsWhatTheServ
     EXPECT_GT(experience, 0);
     tap(shown->getWaterLayer()->getEndButton());
     EXPECT_TRUE(framesUntil([&] { return shown->getWindowMode()->isNormalMode(); }));
+    // The heads-up layers are back, but still no switcher for a lone aquarium.
+    EXPECT_TRUE(shown->getStatusLayer()->isVisible());
+    EXPECT_FALSE(switcher->isVisible());
     settle();
     {
         const picojson::value stored = servers->state(sora.id);
@@ -125,6 +129,12 @@ TEST_F(VisitSessionTest, AFriendsAquariumIsFedAndLikedThenHomeReloadsWhatTheServ
     touches()->tap(200.f, 200.f);
     frames(1);
     EXPECT_EQ(played("car01_custom10.ogg"), knocks + 1);
+}
+
+// Whether the sprite shows the named frame of the loaded sheets.
+bool showsFrame(engine::Sprite* sprite, const char* frameName) {
+    engine::SpriteFrame* frame = engine::SpriteFrameCache::getInstance()->spriteFrameByName(frameName);
+    return sprite && frame && sprite->isFrameDisplayed(frame);
 }
 
 // The five action buttons switched on, by tag.
@@ -164,6 +174,7 @@ TEST_F(VisitSessionTest, TheFriendPanelOffersWhatTheRelationAllows) {
     EXPECT_EQ(enabledActions(panel), std::vector<int>{101});
     EXPECT_EQ(GameCore::sharedGameCore()->getVisitRow()->getOtherPlayerInfo()->getStatus(),
               OtherPlayerInfo::STATUS_REQUEST_SENT);
+    EXPECT_TRUE(showsFrame(shown->getStatusLayer()->getRelationSprite(), "status_request.png"));
     const picojson::value stored = servers->state(umi.id);
     const picojson::array& friends = stored.get("friends").get<picojson::array>();
     ASSERT_EQ(friends.size(), 1u);
@@ -198,10 +209,62 @@ TEST_F(VisitSessionTest, TheFriendPanelOffersWhatTheRelationAllows) {
     EXPECT_FALSE(panel->getButton(FriendControlPanelLayer::kCloseTag)->canTouch());
     EXPECT_TRUE(shown->getMenuLayer()->getBoard()->isVisible());
 
-    // A stranger's aquarium is closed to visitors' food.
+    // A stranger's aquarium is closed to visitors' food and cleaning, each with its own message.
     shown->delegate_clickedFoodButton();
+    shown->delegate_clickedCleaningButton();
     EXPECT_TRUE(shown->getWindowMode()->isNormalMode());
-    EXPECT_EQ(messages->getMessageBoards()->count(), 1u);
+    EXPECT_EQ(testsupport::boardTexts(messages),
+              (std::vector<std::string>{"Someone is holding on to your fish.", "This dirt is really stubborn!"}));
+}
+
+// Tests that only the first visit shows the like help, and that a friend deleted from the panel is a stranger at once.
+TEST_F(VisitSessionTest, TheFirstVisitShowsTheLikeHelpAndADeletedFriendBecomesAStranger) {
+    const Account umi = newPlayer("Umi");
+    const Account sora = newPlayer("Sora");
+    befriend(umi, sora);
+    PNRecordIO::write("favorite_method", 0);
+    SelfGameScene* home = startHome(umi);
+    ASSERT_NE(home, nullptr);
+    OtherPlayerGameScene* shown = visit(friendWithStatus(OtherPlayerInfo::STATUS_FRIEND));
+    ASSERT_NE(shown, nullptr);
+    OnePointHelpLayer* help = shown->getOnePointHelpLayer();
+    ASSERT_TRUE(help->isShowing());
+    EXPECT_EQ(PNRecordIO::maxRecord("favorite_method"), 1);
+    touches()->tap(568.f, 320.f);
+    EXPECT_FALSE(help->isShowing());
+
+    shown->delegate_clickedFriendButton();
+    FriendControlPanelLayer* panel = shown->getFriendControlPanelLayer();
+    EXPECT_EQ(enabledActions(panel), std::vector<int>{104});
+    // Deleting asks first.
+    tap(panel->getButton(FriendControlPanelLayer::kDeleteTag));
+    frames(30);
+    MenuButton* ok = shown->getMessageLayer()->getOkButton();
+    ASSERT_TRUE(ok && MenuButton::isVisibleReflexive(ok));
+    tap(ok);
+    settle();
+    EXPECT_EQ(enabledActions(panel), std::vector<int>{100});
+    VisitRow* row = GameCore::sharedGameCore()->getVisitRow();
+    EXPECT_EQ(row->getId(), 0);
+    EXPECT_EQ(row->getOtherPlayerInfo()->getStatus(), OtherPlayerInfo::STATUS_NONE);
+    EXPECT_TRUE(showsFrame(shown->getStatusLayer()->getRelationSprite(), "status_nora.png"));
+    auto* food = dynamic_cast<engine::Sprite*>(shown->getMenuLayer()->getBoard()->getChildByTag(MenuLayer::kFoodTag));
+    EXPECT_TRUE(showsFrame(food, "btn_feeding_off.png"));
+    EXPECT_TRUE(servers->state(umi.id).get("friends").get<picojson::array>().empty());
+
+    // Home, then a second visit: no help this time.
+    auto* menu = dynamic_cast<OtherPlayerMenuLayer*>(shown->getMenuLayer());
+    for (int i = 0; i < 5 && shown->getMessageLayer()->getMessageBoards()->count() > 0; ++i) {
+        ASSERT_TRUE(testsupport::tapNewestOk(shown->getMessageLayer()));
+        frames(30);
+    }
+    tap(panel->getButton(FriendControlPanelLayer::kCloseTag));
+    tap(menu->getChildByTag(MenuLayer::kHomeTag));
+    ASSERT_EQ(runningLayer(), home);
+    settle();
+    OtherPlayerGameScene* again = visit(strangerRow(sora.id));
+    ASSERT_NE(again, nullptr);
+    EXPECT_FALSE(again->getOnePointHelpLayer()->isShowing());
 }
 
 class ForegroundTest : public VisitTest {
