@@ -82,5 +82,53 @@ TEST_F(HomeReloadTest, EveryHeldAquariumTakesItsFishAndTheShownOnesArePlaced) {
     EXPECT_TRUE(director()->getScheduler()->isUpdateScheduled(home));
 }
 
+bool checksPairs(SelfGameScene* home) {
+    return engine::Director::getInstance()->getScheduler()->isScheduled(
+        schedule_sel(SelfGameScene::_scheduleCheckPairFish), home);
+}
+
+// Tests that a reload the server refuses ends in the reboot verdict, with breeding stopped first.
+TEST_F(HomeReloadTest, ARefusedReloadEndsInTheRebootVerdict) {
+    for (const char* seen : {"waterbox_add_1", "light_add_1", "box_add_1"}) PNRecordIO::write(seen, 1);
+    signIn();
+    SelfGameScene* home = startHome();
+    ASSERT_NE(home, nullptr);
+    ASSERT_TRUE(checksPairs(home));
+    httpsServer->answerPage("/page_route.php", "reload", test_support::ServerAnswer::json(R"({"exception":99})"));
+    home->foreground();
+    for (int i = 0; i < 500 && home->getMessageLayer()->getMessageBoards()->count() == 0; ++i) {
+        frames(1);
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    // The restart board, and no failure message of the reload's own.
+    EXPECT_EQ(home->getMessageLayer()->getMessageBoards()->count(), 1u);
+    EXPECT_FALSE(checksPairs(home));
+}
+
+// Tests that every verdict that ends the home scene stops its breeding first.
+TEST_F(HomeReloadTest, VerdictsStopTheBreedingFirst) {
+    const struct {
+        const char* name;
+        void (SelfGameScene::*deliver)(const std::string&);
+    } cases[] = {
+        {"reboot", &SelfGameScene::delegate_reboot},
+        {"maintenance", &SelfGameScene::delegate_maintenance},
+        {"account moved", &SelfGameScene::delegate_extend},
+        {"end of service", &SelfGameScene::delegate_end},
+    };
+    for (const char* seen : {"waterbox_add_1", "light_add_1", "box_add_1"}) PNRecordIO::write(seen, 1);
+    signIn();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        SelfGameScene* home = startHome();
+        ASSERT_NE(home, nullptr);
+        ASSERT_TRUE(checksPairs(home));
+        (home->*c.deliver)("verdict");
+        EXPECT_FALSE(checksPairs(home));
+        EXPECT_EQ(currentWaterBox()->getPairBoxes()->count(), 0u);
+        EXPECT_EQ(home->getMessageLayer()->getMessageBoards()->count(), 1u);
+    }
+}
+
 }  // namespace
 }  // namespace hometest
