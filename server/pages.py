@@ -909,7 +909,9 @@ class Game:
             raise Refused("You have already liked this aquarium today.")
         self.store.run("INSERT INTO likes (member_id, to_member_id, w_i, day, timestamp) VALUES (?, ?, ?, ?, ?)",
                        row["id"], other_id, w_i, today, now)
-        return {"favo_t_count": self._value("SELECT COUNT(*) FROM likes WHERE member_id = ? AND day = ?",
+        # "favo_ok" is what the client's like button waits for.
+        return {"favo_ok": 1,
+                "favo_t_count": self._value("SELECT COUNT(*) FROM likes WHERE member_id = ? AND day = ?",
                                             row["id"], today), "favo_tm_count": LIKES_PER_DAY}
 
     def _month_of(self, timestamp):

@@ -67,9 +67,35 @@ public:
     // the next entrance does not ask for the next event.
     void returnFriendFlag() { _returnFriend = true; }
 
-    // The app came back to the foreground. So far nothing: the reload on
-    // return comes with the home scene's reloads.
-    void foreground() override {}
+    // Reload, foreground and visits (SelfGameSceneReload.cpp) -------------
+    // The app came back to the foreground, or an edit mode that held a
+    // return back has ended: the reload, unless the tutorial runs, the game
+    // itself sent the player out (that one return is skipped), or fish edit
+    // mode or an item edit mode the player opened is shown (deferred to the
+    // mode's end through the game core's flag).
+    void foreground() override;
+    // The reload answer merged into the model and the screens; its failures
+    // end in the reboot verdict.
+    void _reloadSuccess(JsonMap response);
+    void _reloadError();
+    void _reloadOffline(engine::Ref* request);
+    // FriendCloudDelegate: a visit asked for from a panel of this scene; the
+    // scene pauses until the answer.
+    void delegate_visit(VisitRow* row) override;
+    // The visit answer: the friend's model, then the visit scene pushed over this one.
+    void _visitSuccess(JsonMap response);
+    // The server refused the visit, or the device is offline: at home again.
+    void _visitError();
+    void _visitOffline(engine::Ref* request);
+    // After the visit scene popped back here and the entrance ran: sheets the
+    // home aquarium does not use go, and everything is reloaded.
+    void returnOtherPlayerGameScene();
+    // Verdicts at home: breeding stops before the game scene's handling.
+    void delegate_reboot(const std::string& message) override;
+    void delegate_maintenance(const std::string& message) override;
+    void delegate_extend(const std::string& message) override;
+    void delegate_end(const std::string& message) override;
+    // ----------------------------------------------------------------------
     // The store purchase the player started was cancelled: the request
     // indicator stops.
     virtual void buyCancel();
@@ -276,4 +302,9 @@ private:
     FavoriteRankInLayer* _favoriteRankInLayer = nullptr;
     ShopBoardLayer* _shopBoardLayer = nullptr;
     bool _returnFriend = false;
+    // Reload, foreground and visits: the return from a visit turned the touch
+    // layer off; the reload's answer turns it on again.
+    void _sendReload();
+    void _stopBreeding();
+    bool _touchOffForVisit = false;
 };
