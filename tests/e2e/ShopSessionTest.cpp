@@ -33,12 +33,7 @@ protected:
     void SetUp() override {
         E2eTest::SetUp();
         if (IsSkipped() || HasFatalFailure()) return;
-        account = signUp("Kai");
-        run([&] {
-            return Server::sharedServer()->finishTutorial(session, jsonhandler_sel(Session::onAnswer),
-                                                          errorhandler_sel(Session::onError),
-                                                          requesthandler_sel(Session::onOffline));
-        });
+        account = signUpPastTutorial("Kai");
         signIn(account);
         ASSERT_TRUE(GameCore::sharedGameCore()->haveFinishedTutorial());
 

@@ -24,21 +24,13 @@ protected:
     void SetUp() override {
         HomeTest::SetUp();
         if (IsSkipped() || HasFatalFailure()) return;
-        // The English art, so the shop and the board have their pictures.
-        engine::FileUtils::getInstance()->setSearchPaths({"images/en/hd", "images", "images/common",
-                                                          "images/common/hd", "images/common/hd/atlas",
-                                                          "images/common/hd/fish", "images/common/hd/item"});
-        engine::SpriteFrameCache::getInstance()->addSpriteFramesWithFile("sheet_common.plist");
-        for (const char* seen : {"waterbox_add_1", "light_add_1", "box_add_1", "gold_fish"}) PNRecordIO::write(seen, 1);
         testsupport::HostRecord::answer("NativeCodeReachability.isOnline", "true");
-        signIn();
-        home = startHome();
+        home = startSettledHome();
         ASSERT_NE(home, nullptr);
-        frames(30);
         board = home->getShopBoardLayer();
         ASSERT_NE(board, nullptr);
 
-        // Through the menu's shop button as the player opens it.
+        // As the menu board reports its shop button.
         home->delegate_clickedShopButton();
         seconds(0.5f);
         ASSERT_TRUE(home->getShopLayer()->getOpened());
