@@ -21,7 +21,6 @@
 
 namespace {
 
-constexpr int kBackdropOpacity = 204;
 constexpr float kPressedScale = 1.08f;
 constexpr Item::ITEM_TYPE kLoweredIconItem = 156;
 
@@ -59,7 +58,7 @@ engine::Sprite* frameSprite(const char* frame) {
     return frame && *frame ? engine::Sprite::createWithSpriteFrameName(frame) : nullptr;
 }
 
-// Money for floor(money / price) pieces; no piece when the price is not positive.
+// How many pieces the money pays for; none when the price is not positive.
 int64_t affordable(int money, int price) { return price > 0 && money > 0 ? money / price : 0; }
 
 }  // namespace
@@ -67,8 +66,8 @@ int64_t affordable(int money, int price) { return price > 0 && money > 0 ? money
 ShopBoardLayer* ShopBoardLayer::create(ShopBoardLayerDelegate* delegate) {
     ShopBoardLayer* layer = createWithDelegate<ShopBoardLayer>(delegate);
     if (!layer) return nullptr;
+    // Black at opacity 204 over the window; touches swallowed at the board's priority while shown.
     layer->_backdrop = ModalBackdrop::setUpModalLayer(layer, kTouchPriority);
-    if (layer->_backdrop) layer->_backdrop->setOpacity(kBackdropOpacity);
     layer->_okButton = makeButton("btn_ok.png", kOkTag, layer);
     layer->_cancelButton = makeButton("btn_cancel.png", kCancelTag, layer);
     return layer;

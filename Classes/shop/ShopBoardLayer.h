@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 #include "Util/DelegateLayer.h"
 #include "Util/MenuButtonDelegate.h"
 #include "fish/Fish.h"

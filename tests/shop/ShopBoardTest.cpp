@@ -259,7 +259,11 @@ TEST_F(ShopBoardTest, TheTotalLabelShrinksForLongTotals) {
 TEST_F(ShopBoardTest, OkHandsTypeAndCountBackAndHides) {
     have(Fish::buyPrice(1) * 10 + Item::buyPrice(1) * 10, 0, 10, 10);
     board->showFish(1);
-    EXPECT_NE(board->getBoard()->getChildByTag(ShopBoardLayer::kIconTag), nullptr);
+    engine::Node* good = board->getBoard();
+    EXPECT_TRUE(PackageScreen::showsFrame(good->getChildByTag(ShopBoardLayer::kTitleTag), "txt_shop_multi.png"));
+    EXPECT_TRUE(PackageScreen::showsFrame(good->getChildByTag(ShopBoardLayer::kIconTag), Fish::shopThumbnailFile(1)));
+    EXPECT_TRUE(PackageScreen::showsFrame(good->getChildByTag(ShopBoardLayer::kNameTag), Fish::shopNameFile(1)));
+    EXPECT_TRUE(PackageScreen::showsFrame(good->getChildByTag(ShopBoardLayer::kMoneyIconTag), "icon_shop_coin_multi.png"));
     tapPlus(2);
     PackageScreen::tapOn(board->getOkButton());
     EXPECT_EQ(boardLog, (CallLog{"desideFishes:1x3"}));
