@@ -7,6 +7,8 @@
 #include <thread>
 
 #include "Util/NetworkLayer.h"
+#include "Util/TouchLayer.h"
+#include "item/ItemFactory.h"
 #include "engine/Scheduler.h"
 #include "home/HomeFixture.h"
 #include "model/Player.h"
@@ -154,6 +156,52 @@ TEST_P(FailedItemPurchaseTest, TheSceneResumesWhenTheItemPurchaseEndsWithoutGood
 
 INSTANTIATE_TEST_SUITE_P(Failures, FailedItemPurchaseTest, ::testing::ValuesIn(kFailures),
                          [](const ::testing::TestParamInfo<FailedPurchase>& info) { return std::string(info.param.name); });
+
+// Tests that bought items stand in the aquarium with the last one the focus of an item edit mode, and that a light
+// among them queues its help once.
+TEST_F(ShopPurchaseRoutingTest, BoughtItemsStandWithTheLastFocusedAndALightQueuesItsHelp) {
+    home->getShopLayer()->keyBackClickedForLayer();
+    seconds(0.5f);
+    WaterBox* waterBox = currentWaterBox();
+    engine::Array* items = ItemFactory::createRowset(
+        waterBox->getWaterBoxId(),
+        testsupport::answer(R"({"item_0":{"c_w_b_i":1,"item_id":901,"item_no":95,"item_x":300,"item_y":0,"item_z":0,)"
+                            R"("item_scale_type":3,"item_flip_x":0},"item_1":{"c_w_b_i":1,"item_id":902,"item_no":1,)"
+                            R"("item_x":500,"item_y":40,"item_z":0,"item_scale_type":3,"item_flip_x":0}})"));
+    ASSERT_EQ(items->count(), 2u);
+    // As the shop's close adds them before it reports.
+    for (engine::Ref* item : *items) waterBox->addItem(static_cast<Item*>(item));
+    ASSERT_EQ(PNRecordIO::maxRecord("light_add_2"), 0);
+
+    home->delegate_closedShopLayerByShoppedItem(items);
+    for (engine::Ref* ref : *items) {
+        engine::Sprite* sprite = static_cast<Item*>(ref)->getSprite();
+        ASSERT_NE(sprite, nullptr);
+        ASSERT_NE(sprite->getParent(), nullptr);
+        EXPECT_EQ(sprite->getParent()->getParent(), home->getWaterLayer()->getObjectNode());
+    }
+    EXPECT_TRUE(home->getWindowMode()->isItemEditMode());
+    EXPECT_EQ(home->getWindowMode()->getFocusItem(), items->objectAtIndex(1));
+    EXPECT_TRUE(home->getWaterLayer()->getSuccessBuyItemEditMode());
+    EXPECT_TRUE(home->getTouchLayer()->isTouchEnabled());
+    EXPECT_EQ(PNRecordIO::maxRecord("light_add_2"), 1) << "the light's help is queued once";
+}
+
+// Tests that experience bought with a level-up leaves the shop for the level-up mode, and without one for the
+// normal aquarium.
+TEST_F(ShopPurchaseRoutingTest, ExperienceClosingsEndInTheNormalOrTheLevelUpMode) {
+    home->getShopLayer()->keyBackClickedForLayer();
+    seconds(0.5f);
+    home->delegate_clickedShopButton();
+    home->delegate_closedShopLayerByShoppedExp();
+    EXPECT_TRUE(home->getWindowMode()->isNormalMode());
+    EXPECT_TRUE(home->getTouchLayer()->isTouchEnabled());
+
+    home->delegate_clickedShopButton();
+    home->delegate_closedShopLayerByShoppedExpLevelup();
+    EXPECT_TRUE(home->getWindowMode()->isLevelupMode());
+    EXPECT_TRUE(home->getTouchLayer()->isTouchEnabled());
+}
 
 }  // namespace
 }  // namespace hometest
