@@ -509,6 +509,8 @@ void SelfGameScene::_closedPanel(bool unlessMenuOpen) {
 void SelfGameScene::delegate_clickedShopButton() {
     _beginPanel(WindowMode::MODE_SHOP);
     if (_shopLayer) _shopLayer->open();
+    // The count board's pictures come from the sheets the shop has just loaded.
+    if (_shopBoardLayer) _shopBoardLayer->generate();
 }
 
 void SelfGameScene::delegate_clickedChallengeButton() {
@@ -758,7 +760,11 @@ void SelfGameScene::_keyBackByMode() {
     const WindowMode::MODE_TYPE mode = _windowMode ? _windowMode->getMode() : WindowMode::MODE_NORMAL;
     switch (mode) {
         case WindowMode::MODE_SHOP:
-            if (_shopLayer) _shopLayer->keyBackClickedForLayer();
+            if (_shopBoardLayer && _shopBoardLayer->isVisible()) {
+                _shopBoardLayer->keyBackClickedForLayer();
+            } else if (_shopLayer) {
+                _shopLayer->keyBackClickedForLayer();
+            }
             return;
         case WindowMode::MODE_CHALLENGE:
             if (_challengeLayer) _challengeLayer->keyBackClickedForLayer();

@@ -170,9 +170,42 @@ public:
     // ShopLayerDelegate.
     void delegate_openedShopLayer() override;
     void delegate_beginCloseShopLayer() override { _uncover(); }
-    void delegate_endedCloseShopLayer() override { _closedPanel(false); }
+    void delegate_endedCloseShopLayer() override {
+        _resumeAfterItemPurchase();
+        _closedPanel(false);
+    }
     void delegate_switchGoldFishTab() override;
     void delegate_showLimitItemHelp() override;
+    // Shop purchases (SelfGameSceneShop.cpp): the count board between the
+    // shop's buy buttons and its purchase, and what the scene does with the
+    // goods the shop reports as it closes after a purchase.
+    // ShopLayerDelegate: the count board shows, or drops its pictures before the shop releases its sheets.
+    void delegate_buyFishes(Fish::FISH_TYPE type) override;
+    void delegate_buyItems(Item::ITEM_TYPE type) override;
+    void delegate_shopLayerBeforeDestory() override;
+    // The bought fish swim in the current aquarium with their detail pages; back to the aquarium.
+    void delegate_closedShopLayerByShoppedFish(engine::Array* fishes) override;
+    // The bought items (already in the current aquarium) are placed; the last
+    // one is the focus of an item edit mode, which holds the scene still.
+    void delegate_closedShopLayerByShoppedItem(engine::Array* items) override;
+    void delegate_closedShopLayerByShoppedExp() override;
+    void delegate_closedShopLayerByShoppedExpLevelup() override;
+    // The diamond item purchase was refused at its confirmation.
+    void delegate_useDiamondCancelForItem() override;
+    // ShopBoardLayerDelegate: OK hands type and count to the shop.
+    void delegate_desideBuyFishes(Fish::FISH_TYPE type, int count) override;
+    void delegate_desideBuyItems(Item::ITEM_TYPE type, int count) override;
+    // Before an item purchase: timers and actions pause, the current aquarium's pairs go.
+    void delegate_releasePairBoxes() override;
+    // ServerDelegate: as the game scene's; a pending item purchase that failed or could not be sent no longer holds
+    // the scene still.
+    void delegate_requestFailed(const std::string& message) override;
+    void delegage_offline(const std::string& message) override;
+    ShopBoardLayer* getShopBoardLayer() const { return _shopBoardLayer; }
+    ShopLayer* getShopLayer() const { return _shopLayer; }
+    // True from the count board's item OK until the purchase is placed or has ended without goods.
+    bool isPausedForItemPurchase() const { return _pausedForItemPurchase; }
+
     // ChallengeLayerDelegate.
     void delegate_openedChallengeLayer() override { _openedSidePanel(); }
     void delegate_beganCloseChallengeLayer() override { _uncover(); }
@@ -307,4 +340,11 @@ private:
     void _sendReload();
     void _stopBreeding();
     bool _touchOffForVisit = false;
+
+    // Shop purchases (SelfGameSceneShop.cpp).
+    // Resumes the timers and actions paused for an item purchase, once.
+    void _resumeAfterItemPurchase();
+    // Normal setting, the next event, the camera button; the help unless `help` is false.
+    void _closedShopAfterPurchase(bool help);
+    bool _pausedForItemPurchase = false;
 };

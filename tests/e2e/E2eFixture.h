@@ -245,6 +245,17 @@ protected:
         return account;
     }
 
+    // A new account that has finished the tutorial, as its end's command stores it.
+    Account signUpPastTutorial(const std::string& name) {
+        Account account = signUp(name);
+        run([&] {
+            return Server::sharedServer()->finishTutorial(session, jsonhandler_sel(Session::onAnswer),
+                                                          errorhandler_sel(Session::onError),
+                                                          requesthandler_sel(Session::onOffline));
+        });
+        return account;
+    }
+
     // Signs in with the account's stored id, code and secret, as the sign-in
     // scene does after a launch: a fresh game model from the answer.
     void signIn(const Account& account) {

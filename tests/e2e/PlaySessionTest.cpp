@@ -25,12 +25,7 @@ protected:
     void SetUp() override {
         E2eTest::SetUp();
         if (IsSkipped() || HasFatalFailure()) return;
-        account = signUp("Hana");
-        run([&] {
-            return Server::sharedServer()->finishTutorial(session, jsonhandler_sel(Session::onAnswer),
-                                                          errorhandler_sel(Session::onError),
-                                                          requesthandler_sel(Session::onOffline));
-        });
+        account = signUpPastTutorial("Hana");
         signIn(account);
         ASSERT_TRUE(GameCore::sharedGameCore()->haveFinishedTutorial());
         GameCore::sharedGameCore()->setDelegate(&scene);

@@ -115,6 +115,23 @@ protected:
         return dynamic_cast<SelfGameScene*>(scene->getChildren()->objectAtIndex(0));
     }
 
+    // The home scene of the fixture's sign-in with the English art (so the
+    // boards and buttons have their pictures), no help picture of the first
+    // start in the way, after its first half second.
+    SelfGameScene* startSettledHome() {
+        engine::FileUtils::getInstance()->setSearchPaths({"images/en/hd", "images", "images/common",
+                                                          "images/common/hd", "images/common/hd/atlas",
+                                                          "images/common/hd/fish", "images/common/hd/item"});
+        engine::SpriteFrameCache::getInstance()->addSpriteFramesWithFile("sheet_common.plist");
+        for (const char* seen : {"waterbox_add_1", "light_add_1", "box_add_1", "favorite_ranking_page", "gold_fish"}) {
+            PNRecordIO::write(seen, 1);
+        }
+        signIn();
+        SelfGameScene* home = startHome();
+        if (home) frames(30);
+        return home;
+    }
+
     static engine::Director* director() { return engine::Director::getInstance(); }
     static engine::TouchDispatcher* touches() { return director()->getTouchDispatcher(); }
     static void frames(int count, float dt = kFrame) {

@@ -24,19 +24,8 @@ protected:
     void SetUp() override {
         HomeTest::SetUp();
         if (IsSkipped() || HasFatalFailure()) return;
-        // The English art, so the boards and buttons have their pictures.
-        engine::FileUtils::getInstance()->setSearchPaths({"images/en/hd", "images", "images/common",
-                                                          "images/common/hd", "images/common/hd/atlas",
-                                                          "images/common/hd/fish", "images/common/hd/item"});
-        engine::SpriteFrameCache::getInstance()->addSpriteFramesWithFile("sheet_common.plist");
-        // No help picture of the first start stands in the way.
-        for (const char* seen : {"waterbox_add_1", "light_add_1", "box_add_1", "favorite_ranking_page", "gold_fish"}) {
-            PNRecordIO::write(seen, 1);
-        }
-        signIn();
-        home = startHome();
+        home = startSettledHome();
         ASSERT_NE(home, nullptr);
-        frames(30);
         ASSERT_TRUE(home->getWindowMode()->isNormalMode());
         testsupport::HostRecord::reset();
         packagedPicturesOnly();
