@@ -509,6 +509,7 @@ void SelfGameScene::_closedPanel(bool unlessMenuOpen) {
 void SelfGameScene::delegate_clickedShopButton() {
     _beginPanel(WindowMode::MODE_SHOP);
     if (_shopLayer) _shopLayer->open();
+    stepTutorial();
 }
 
 void SelfGameScene::delegate_clickedChallengeButton() {
@@ -529,6 +530,7 @@ void SelfGameScene::delegate_clickedSettingButton() {
 void SelfGameScene::delegate_beganOpenMenuBoard() {
     _hideCameraButton();
     _showHelp();
+    stepTutorial();
 }
 
 void SelfGameScene::delegate_endedCloseMenuBoard() { _showCameraButton(); }
@@ -537,11 +539,13 @@ void SelfGameScene::delegate_clickedFoodModeCancelButton() {
     GameScene::delegate_clickedFoodModeCancelButton();
     _showHelp();
     _showCameraButton();
+    stepTutorial();
 }
 
 void SelfGameScene::delegate_clickedCleaningModeCancelButton() {
     GameScene::delegate_clickedCleaningModeCancelButton();
     _showCameraButton();
+    stepTutorial();
 }
 
 void SelfGameScene::delegate_clickedBoxButton() {
@@ -553,6 +557,7 @@ void SelfGameScene::delegate_clickedMailBoxButton() {
     _hideCameraButton();
     if (_windowMode) _windowMode->infoMode();
     if (_infoLayer) _infoLayer->open();
+    stepTutorial();
 }
 
 void SelfGameScene::delegate_clickedFavoriteButton() {
@@ -565,6 +570,7 @@ void SelfGameScene::delegate_clickedFavoriteButton() {
 void SelfGameScene::delegate_openedShopLayer() {
     if (_menuLayer) _menuLayer->closeNoAnimation();
     _cover();
+    stepTutorial();
 }
 
 void SelfGameScene::delegate_switchGoldFishTab() {
@@ -584,6 +590,7 @@ void SelfGameScene::delegate_receivedLevelup() {
 void SelfGameScene::delegate_clickedCloseButton() {
     _uncover();
     if (_menuOpen()) static_cast<SelfMenuLayer*>(_menuLayer)->refreshApprovalBadge();
+    stepTutorial();
 }
 
 void SelfGameScene::delegate_openedFavoriteLayer() {
@@ -629,6 +636,7 @@ void SelfGameScene::delegateChangedWindowModeToFishDetailMode() {
     Sound::fishDetail();
     _switchSubLayer();
     if (_fishDetailLayer) _fishDetailLayer->showFishWindow(fish);
+    stepTutorial();
 }
 
 void SelfGameScene::delegate_clickedFishDetailModeCancelButton() {
