@@ -177,6 +177,8 @@ void SelfGameScene::delegate_closedMailBoxLayer() {
 void SelfGameScene::finishTutorial(const JsonMap& response) {
     GameCore* core = GameCore::sharedGameCore();
     WaterBoxManager* manager = core->getWaterBoxManager_I();
+    // An item edit mode still open ends as its close button would end it.
+    if (_windowMode && _windowMode->isItemEditMode() && _waterLayer) _waterLayer->clickCloseButtonForEditMode();
     if (WaterBox* waterBox = _currentWaterBox()) {
         waterBox->removeAllPairBox();
         // The tutorial's item leaves the screen with its aquarium; the answer brings it back placed.
