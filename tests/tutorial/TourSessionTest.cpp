@@ -94,7 +94,8 @@ protected:
 
     int step() const { return home->getTutorialLayer() ? home->getTutorialLayer()->getStep() : -1; }
 
-    // Where the home scene does not route a screen's event yet, the test does what the hook would.
+    // Where the home scene does not route a screen's event yet, the test does what the hook would; it does
+    // so only while the tour still waits at the step the hook moves on.
     void standIn(const char* hook) { standIns.insert(hook); }
 
     // Every fish of the current aquarium that is not on screen yet goes into the aquarium layer and the pager.
@@ -136,8 +137,10 @@ protected:
     // Closes the level-up board with a tap once its drop-in has ended.
     void closeLevelUpBoard() {
         ASSERT_TRUE(until([&] { return home->getLevelUpLayer()->isShowBoard() && !home->getLevelUpLayer()->isAnimating(); }));
+        const int n = step();
         tapAnywhere();
         ASSERT_FALSE(home->getLevelUpLayer()->isShowBoard());
+        if (step() != n) return;
         standIn("delegate_clickedLevelUpCloseButton");
         home->stepTutorial();
     }
@@ -161,7 +164,7 @@ void TourSessionTest::play(int n) {
             return;
         case 10:
             tapRect(home->getShopFishBuyButtonRectFromTutorial());
-            ASSERT_TRUE(until([&] { return step() == 11 && !shop()->isVisible(); }));
+            ASSERT_TRUE(until([&] { return step() >= 11 && !shop()->isVisible(); }));
             return;
         case 11:
             // The bought fish's arrival from the shop.
@@ -187,12 +190,13 @@ void TourSessionTest::play(int n) {
             }
             if (n == 62) {
                 tapRect(home->getShopItemBuyButtonRectFromTutorial());
-                ASSERT_TRUE(until([&] { return step() == 63 && !shop()->isVisible(); }));
+                ASSERT_TRUE(until([&] { return step() >= 63 && !shop()->isVisible(); }));
                 return;
             }
             tapRect(home->getInfoLoginBonusButtonRectFromTutorial());
             ASSERT_FALSE(testsupport::boardTexts(home->getMessageLayer()).empty());
             // A tutorial message (kind 20): one step as it shows, one on its OK.
+            if (step() != 91) return;
             standIn("delegate_showMessage kind 20");
             home->stepTutorial();
             return;
@@ -241,6 +245,12 @@ void TourSessionTest::play(int n) {
             return;
         }
         case 67:
+            // The item placed where the shop put it: the edit mode's close button.
+            if (home->getWindowMode()->isItemEditMode()) {
+                home->getWaterLayer()->clickCloseButtonForEditMode();
+                seconds(0.5f);
+                if (step() != 67) return;
+            }
             standIn("delegateChangedWindowModeToNormalModeFromItemEditMode");
             home->stepTutorial();
             return;
@@ -264,6 +274,7 @@ void TourSessionTest::play(int n) {
             ASSERT_TRUE(until([&] { return !home->getLoginBonusLayer()->getBusy(); }));
             tapAnywhere();
             ASSERT_FALSE(home->getLoginBonusLayer()->isVisible());
+            if (step() != 86) return;
             standIn("delegate_closedLoginBonusLayer");
             GameCore::sharedGameCore()->closeEvent();
             home->stepTutorial();
@@ -279,7 +290,7 @@ void TourSessionTest::play(int n) {
             seconds(0.5f);
             ASSERT_TRUE(testsupport::tapNewestOk(home->getMessageLayer()));
             frames(2);
-            home->stepTutorial();
+            if (step() == 92) home->stepTutorial();
             return;
         case 94:
             tapRect(home->getInfoLayerCloseButtonRectFromTutorial());
@@ -331,7 +342,7 @@ TEST_F(TourSessionTest, ANewPlayerGoesThroughTheWholeTour) {
         EXPECT_NE(std::find(seen.begin(), seen.end(), waited), seen.end()) << "step " << waited << " was not waited at";
     }
     EXPECT_EQ(std::find(seen.begin(), seen.end(), 29), seen.end()) << "the English tour has no step 29";
-    std::printf("stood in for: %s\n", ::testing::PrintToString(standIns).c_str());
+    RecordProperty("stood_in_for", ::testing::PrintToString(standIns));
 
     // Nothing but the end of the tour went to the server.
     std::vector<std::string> pages = servers->receivedPages();
