@@ -139,6 +139,8 @@ struct WholeScreenCase {
     bool endButtonLocked;
 };
 
+void PrintTo(const WholeScreenCase& c, std::ostream* os) { *os << c.name; }
+
 class WholeScreenTest : public TutorialTest, public ::testing::WithParamInterface<WholeScreenCase> {};
 
 // Tests that feeding, placing, cleaning and the login board let every touch through and lock the end button where they must.
