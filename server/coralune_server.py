@@ -27,6 +27,7 @@ With --control, one JSON command per line on stdin gets one JSON line back
   {"cmd": "admin", "action": ..., ...}  as the admin page
   {"cmd": "sign_receipt", "data": TEXT}  the store stand-in's signature of purchase data
   {"cmd": "images"}                  the picture paths served so far
+  {"cmd": "pages"}                   the page names of the commands received so far
 Store receipts ("purchase") are purchase data signed with the data folder's
 store key (DIR/store_key) as base64 of HMAC-SHA256: the store stand-in's
 format, checked before anything is credited, each order once.
@@ -253,6 +254,8 @@ class GameHandler(BaseHTTPRequestHandler):
         try:
             fields = parse_form(body)
             page = fields.get("page", "")
+            with GameHandler.lock:
+                GameHandler.pages.append(page[:64])
             method = PAGES.get(page)
             if method is None:
                 raise BadRequest("Unknown page.")
@@ -325,6 +328,9 @@ class ImageHandler(BaseHTTPRequestHandler):
 
 ImageHandler.lock = threading.Lock()
 ImageHandler.received = []
+# The page names of the commands received, in order (only the names: nothing of an account), for the tests.
+GameHandler.lock = threading.Lock()
+GameHandler.pages = []
 
 
 def control_loop(store, states, clock, game):
@@ -336,6 +342,10 @@ def control_loop(store, states, clock, game):
         with ImageHandler.lock:
             return {"paths": list(ImageHandler.received)}
 
+    def pages(command):
+        with GameHandler.lock:
+            return {"pages": list(GameHandler.pages)}
+
     def sign_receipt(command):
         # The tests' store: it signs the purchase data it hands to the host.
         return {"signature": receipt_signature(game.store_key, command["data"])}
@@ -346,6 +356,7 @@ def control_loop(store, states, clock, game):
         "admin": lambda command: states.apply(command.get("action", ""), {k: str(v) for k, v in command.items()},
                                               clock, game),
         "images": images,
+        "pages": pages,
     })
 
 

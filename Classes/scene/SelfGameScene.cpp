@@ -511,6 +511,7 @@ void SelfGameScene::delegate_clickedShopButton() {
     if (_shopLayer) _shopLayer->open();
     // The count board's pictures come from the sheets the shop has just loaded.
     if (_shopBoardLayer) _shopBoardLayer->generate();
+    stepTutorial();
 }
 
 void SelfGameScene::delegate_clickedChallengeButton() {
@@ -531,6 +532,7 @@ void SelfGameScene::delegate_clickedSettingButton() {
 void SelfGameScene::delegate_beganOpenMenuBoard() {
     _hideCameraButton();
     _showHelp();
+    stepTutorial();
 }
 
 void SelfGameScene::delegate_endedCloseMenuBoard() { _showCameraButton(); }
@@ -539,11 +541,13 @@ void SelfGameScene::delegate_clickedFoodModeCancelButton() {
     GameScene::delegate_clickedFoodModeCancelButton();
     _showHelp();
     _showCameraButton();
+    stepTutorial();
 }
 
 void SelfGameScene::delegate_clickedCleaningModeCancelButton() {
     GameScene::delegate_clickedCleaningModeCancelButton();
     _showCameraButton();
+    stepTutorial();
 }
 
 void SelfGameScene::delegate_clickedBoxButton() {
@@ -555,6 +559,7 @@ void SelfGameScene::delegate_clickedMailBoxButton() {
     _hideCameraButton();
     if (_windowMode) _windowMode->infoMode();
     if (_infoLayer) _infoLayer->open();
+    stepTutorial();
 }
 
 void SelfGameScene::delegate_clickedFavoriteButton() {
@@ -567,6 +572,7 @@ void SelfGameScene::delegate_clickedFavoriteButton() {
 void SelfGameScene::delegate_openedShopLayer() {
     if (_menuLayer) _menuLayer->closeNoAnimation();
     _cover();
+    stepTutorial();
 }
 
 void SelfGameScene::delegate_switchGoldFishTab() {
@@ -586,6 +592,7 @@ void SelfGameScene::delegate_receivedLevelup() {
 void SelfGameScene::delegate_clickedCloseButton() {
     _uncover();
     if (_menuOpen()) static_cast<SelfMenuLayer*>(_menuLayer)->refreshApprovalBadge();
+    stepTutorial();
 }
 
 void SelfGameScene::delegate_openedFavoriteLayer() {
@@ -631,6 +638,7 @@ void SelfGameScene::delegateChangedWindowModeToFishDetailMode() {
     Sound::fishDetail();
     _switchSubLayer();
     if (_fishDetailLayer) _fishDetailLayer->showFishWindow(fish);
+    stepTutorial();
 }
 
 void SelfGameScene::delegate_clickedFishDetailModeCancelButton() {

@@ -169,11 +169,8 @@ public:
 
     // ShopLayerDelegate.
     void delegate_openedShopLayer() override;
-    void delegate_beginCloseShopLayer() override { _uncover(); }
-    void delegate_endedCloseShopLayer() override {
-        _resumeAfterItemPurchase();
-        _closedPanel(false);
-    }
+    void delegate_beginCloseShopLayer() override;
+    void delegate_endedCloseShopLayer() override;
     void delegate_switchGoldFishTab() override;
     void delegate_showLimitItemHelp() override;
     // Shop purchases (SelfGameSceneShop.cpp): the count board between the
@@ -220,9 +217,9 @@ public:
     void delegate_willCloseSettingLayer() override { _uncover(); }
     void delegate_closedSettingLayer() override { _closedPanel(false); }
     // InfoLayerDelegate (the mailbox).
-    void delegate_openedMailBoxLayer() override { _cover(); }
+    void delegate_openedMailBoxLayer() override;
     void delegate_clickedCloseButton() override;
-    void delegate_closedMailBoxLayer() override { _closedPanel(true); }
+    void delegate_closedMailBoxLayer() override;
     // FavoriteLayerDelegate (the likes).
     void delegate_openedFavoriteLayer() override;
     void delegate_beginCloseFavoriteLayer() override { _uncover(); }
@@ -272,6 +269,45 @@ public:
     void _switchSubLayer() override;
     // Normal mode; touch layer on; menu board, status bar and switcher unlocked.
     void _resetNormalSetting() override;
+
+    // Tutorial hooks (SelfGameSceneTutorial.cpp) ---------------------------
+    // One step of the tour while it runs; nothing once it has finished.
+    void stepTutorial();
+    // TutorialLayerDelegate: the rectangles come unchanged from the layers that draw the controls.
+    void touchEndedFromTutorial(const engine::Vec2& point) override;
+    void presentFishInWaterBox(Fish* fish) override;
+    void growMossFromTutorial() override;
+    void checkPossibleSpawnFromTutorial() override;
+    // The tour is over: the tutorial's aquarium gives way to the game state of the answer.
+    void finishTutorial(const JsonMap& response) override;
+    engine::Rect getMenuButtonRectFromTutorial() override;
+    engine::Rect getMenuShopButtonRectFromTutorial() override;
+    engine::Rect getShopFishBuyButtonRectFromTutorial() override;
+    engine::Rect getFishDetailWindowOnGrowGaugeRectFromTutorial() override;
+    engine::Rect getFishDetailWindowOnDirectGrowButtonRectFromTutorial() override;
+    engine::Rect getFishDetailWindowExecuteDirectGrowButtonRectFromTutorial() override;
+    engine::Rect getMenuFoodButtonRectFromTutorial() override;
+    engine::Rect getStatusHolderInfoRectFromTutorial() override;
+    engine::Rect getShopItemTabRectFromTutorial() override;
+    engine::Rect getShopItemBuyButtonRectFromTutorial() override;
+    engine::Rect getMenuCleanButtonRectFromTutorial() override;
+    engine::Rect getInfoButtonRectFromTutorial() override;
+    engine::Rect getInfoLoginBonusTabRectFromTutorial() override;
+    engine::Rect getInfoLoginBonusButtonRectFromTutorial() override;
+    engine::Rect getInfoLayerCloseButtonRectFromTutorial() override;
+    engine::Rect getFoodAndCleanModeEndButtonRectFromTutorial() override;
+    void lockFoodAndCleanModeEndButtonRectFromTutorial() override;
+    void unlockFoodAndCleanModeEndButtonRectFromTutorial() override;
+    // Screens' events that move the tour on (their own steps first).
+    void delegate_endedOpenMenuBoard() override;
+    void delegate_switchItemTab() override;
+    void delegate_clickedDirectGrowButton() override;
+    // The tutorial's growth is done: the fish detail closes at once.
+    void delegate_successedDirectGrowFish() override;
+    void delegate_clickedFoodButton() override;
+    void delegate_clickedCleaningButton() override;
+    void delegate_switchPresentTab() override;
+    // -----------------------------------------------------------------------
 
     bool getEnteredOnce() const { return _enteredOnce; }
     bool getReturnFriend() const { return _returnFriend; }
@@ -344,7 +380,8 @@ private:
     // Shop purchases (SelfGameSceneShop.cpp).
     // Resumes the timers and actions paused for an item purchase, once.
     void _resumeAfterItemPurchase();
-    // Normal setting, the next event, the camera button; the help unless `help` is false.
-    void _closedShopAfterPurchase(bool help);
+    // Normal setting, the next event, the tutorial's step when asked, the camera button; the help unless `help`
+    // is false.
+    void _closedShopAfterPurchase(bool help, bool tutorialStep = false);
     bool _pausedForItemPurchase = false;
 };

@@ -61,11 +61,12 @@ void SelfGameScene::delegage_offline(const std::string& message) {
     _resumeAfterItemPurchase();
 }
 
-void SelfGameScene::_closedShopAfterPurchase(bool help) {
+void SelfGameScene::_closedShopAfterPurchase(bool help, bool tutorialStep) {
     // A failed item purchase before this one may still hold the scene.
     _resumeAfterItemPurchase();
     _resetNormalSetting();
     GameCore::sharedGameCore()->event();
+    if (tutorialStep) stepTutorial();
     if (help) _showHelp();
     _showCameraButton();
 }
@@ -79,7 +80,7 @@ void SelfGameScene::delegate_closedShopLayerByShoppedFish(engine::Array* fishes)
             if (_fishDetailLayer) _fishDetailLayer->addPage(fish);
         }
     }
-    _closedShopAfterPurchase(true);
+    _closedShopAfterPurchase(true, true);
 }
 
 void SelfGameScene::delegate_closedShopLayerByShoppedItem(engine::Array* items) {
@@ -105,6 +106,7 @@ void SelfGameScene::delegate_closedShopLayerByShoppedItem(engine::Array* items) 
     }
     if (_windowMode) _windowMode->directEditMode(last);
     if (_touchLayer) _touchLayer->touchOn();
+    stepTutorial();
     if (light) {
         _showHintLight2();
         _showHelp();

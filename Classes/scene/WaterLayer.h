@@ -142,6 +142,8 @@ public:
     void lockFoodAndCleanModeEndButtonRect();
     void unlockFoodAndCleanModeEndButtonRect();
     MenuButton* getEndButton() const { return _endButton; }
+    // A press of the edit modes' close button, for the scene (the end of the tutorial).
+    void clickCloseButtonForEditMode();
     // True when the back key was taken.
     bool keyBackClickedForLayer();
 

@@ -68,6 +68,8 @@ protected:
         if (!home) return false;
         // The first start's help pictures would take the touches.
         while (home->getOnePointHelpLayer() && home->getOnePointHelpLayer()->isShowing()) touches()->tap(1.f, 1.f);
+        // The tour is not what these tests play: its layer, which would take every tap, stands aside.
+        if (TutorialLayer* tour = home->getTutorialLayer()) tour->touchOff();
         for (engine::Ref* child : *home->getChildren()) {
             if (auto* layer = dynamic_cast<FishDetailLayer*>(child)) detail = layer;
         }

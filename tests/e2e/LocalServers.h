@@ -74,6 +74,14 @@ public:
         return paths;
     }
 
+    // The page names of the commands the game server has received since it started, in order.
+    std::vector<std::string> receivedPages() {
+        picojson::object reply = command(picojson::object{{"cmd", picojson::value("pages")}});
+        std::vector<std::string> pages;
+        for (const picojson::value& page : reply["pages"].get<picojson::array>()) pages.push_back(page.get<std::string>());
+        return pages;
+    }
+
 private:
     void start() {
         picojson::object ready = _child.start({PYTHON3_EXECUTABLE, REPO_SOURCE_DIR "/server/coralune_server.py",

@@ -1,0 +1,7 @@
+#include "scene/WaterLayer.h"
+
+#include "Util/MenuButton.h"
+
+void WaterLayer::clickCloseButtonForEditMode() {
+    if (_closeButton) delegateClickedMenuButton(_closeButton);
+}

@@ -1,0 +1,367 @@
+// A new player's whole tour on the real home scene against the local game
+// server: from the sign-up to "finish_tutorial", each step passed the way a
+// player passes it, by touching the control the tutorial highlights where it
+// is drawn. The screens' events that the home scene does not route yet are
+// stood in for by the test, each under the name of the hook it stands for.
+#include <set>
+
+#include "Util/MenuButton.h"
+#include "Util/MessageLayer.h"
+#include "bridge/LaunchLayout.h"
+#include "e2e/E2eFixture.h"
+#include "engine/Random.h"
+#include "engine/resources/Image.h"
+#include "engine/resources/ImageFile.h"
+#include "engine/Scene.h"
+#include "engine/input/TouchDispatcher.h"
+#include "engine/resources/SoundEngine.h"
+#include "engine/resources/SpriteFrameCache.h"
+#include "engine/resources/TextureCache.h"
+#include "engine/resources/Texture2D.h"
+#include "fish/FishSpriteFrameManager.h"
+#include "item/ItemSpriteFrameManager.h"
+#include "item/Item.h"
+#include "shop/ShopLayer.h"
+#include "scene/SelfGameScene.h"
+#include "scene/TutorialLayer.h"
+#include "scene/WindowMode.h"
+#include "side/LoginBonusLayer.h"
+#include "support/MessageBoards.h"
+
+namespace tutorialtest {
+namespace {
+
+using e2etest::Session;
+
+constexpr float kFrame = 1.f / 60.f;
+
+class TourSessionTest : public e2etest::E2eTest {
+protected:
+    void SetUp() override {
+        E2eTest::SetUp();
+        if (IsSkipped() || HasFatalFailure()) return;
+        engine::FileUtils::getInstance()->setSearchPaths(LaunchLayout::searchPathsFor(false, true));
+        testsupport::HostRecord::answer("NativeCodeDownload.getSavePath", "");
+        testsupport::HostRecord::answer("NativeCodeDownload.getItemSavePath", "");
+        engine::SpriteFrameCache::getInstance()->addSpriteFramesWithFile("sheet_common.plist");
+        engine::SpriteFrameCache::getInstance()->addSpriteFramesWithFile("sheet_message.plist");
+        engine::Random::seed(11);
+    }
+
+    void TearDown() override {
+        engine::Director::getInstance()->resetForTests();
+        E2eTest::TearDown();
+        engine::SpriteFrameCache::destroyInstance();
+        engine::TextureCache::destroyInstance();
+        engine::SoundEngine::destroyInstance();
+        engine::Texture2D::setDefaultAlphaPixelFormat(engine::PixelFormat::RGBA8888);
+    }
+
+    static engine::Director* director() { return engine::Director::getInstance(); }
+    static engine::TouchDispatcher* touches() { return director()->getTouchDispatcher(); }
+    static void frames(int count) {
+        for (int i = 0; i < count; ++i) director()->mainLoop(kFrame);
+    }
+    static void seconds(float s) { frames(static_cast<int>(s * 60.f + 0.5f)); }
+
+    // Frames until the condition holds, the server's answers included; false after `limit` seconds of game time.
+    static bool until(const std::function<bool()>& done, float limit = 20.f) {
+        for (int frame = 0; frame < static_cast<int>(limit * 60.f); ++frame) {
+            if (done()) return true;
+            director()->mainLoop(kFrame);
+            if (frame % 10 == 0) std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        }
+        return done();
+    }
+
+    void tapRect(const engine::Rect& rect) {
+        ASSERT_GT(rect.size.width, 0.f) << "no control drawn at step " << step();
+        touches()->tap(rect.getMidX(), rect.getMidY());
+        frames(2);
+    }
+
+    void tapAnywhere() {
+        touches()->tap(director()->getWinSize().width / 2, 40.f);
+        frames(2);
+    }
+
+    ShopLayer* shop() const {
+        for (engine::Ref* child : *home->getChildren()) {
+            if (auto* layer = dynamic_cast<ShopLayer*>(child)) return layer;
+        }
+        return nullptr;
+    }
+
+    int step() const { return home->getTutorialLayer() ? home->getTutorialLayer()->getStep() : -1; }
+
+    // Where the home scene does not route a screen's event yet, the test does what the hook would; it does
+    // so only while the tour still waits at the step the hook moves on.
+    void standIn(const char* hook) { standIns.insert(hook); }
+
+    // Every fish of the current aquarium that is not on screen yet goes into the aquarium layer and the pager.
+    void placeNewFish() {
+        for (engine::Ref* object : *Session::currentWaterBox()->getFishes()) {
+            auto* fish = static_cast<Fish*>(object);
+            if (fish->getSprite() && fish->getSprite()->getParent()) continue;
+            home->getWaterLayer()->putFish(fish);
+            home->getFishDetailLayer()->addPage(fish);
+        }
+    }
+
+    // Food mode: the finger held on the first fish, a second at a time.
+    void feedOnce() {
+        Fish* fish = static_cast<Fish*>(Session::currentWaterBox()->getFishes()->objectAtIndex(0));
+        const engine::Vec2 at = fish->getSprite()->getPosition();
+        touches()->injectTouchBegan(1, at.x, at.y + 30.f);
+        seconds(1.f);
+        touches()->injectTouchEnded(1, at.x, at.y + 30.f);
+        frames(2);
+    }
+
+    // Cleaning mode: one stroke over every spot of moss.
+    void rubMoss() {
+        engine::Array* mosses = Session::currentWaterBox()->getMosses();
+        if (mosses->count() == 0) return;
+        const engine::Vec2 first = static_cast<engine::Node*>(mosses->objectAtIndex(0))->getPosition();
+        touches()->injectTouchBegan(1, first.x, first.y);
+        std::vector<engine::Vec2> spots;
+        for (engine::Ref* moss : *mosses) spots.push_back(static_cast<engine::Node*>(moss)->getPosition());
+        for (const engine::Vec2& at : spots) {
+            touches()->injectTouchMoved(1, at.x, at.y);
+            frames(1);
+        }
+        touches()->injectTouchEnded(1, spots.back().x, spots.back().y);
+        frames(2);
+    }
+
+    // Closes the level-up board with a tap once its drop-in has ended.
+    void closeLevelUpBoard() {
+        ASSERT_TRUE(until([&] { return home->getLevelUpLayer()->isShowBoard() && !home->getLevelUpLayer()->isAnimating(); }));
+        const int n = step();
+        tapAnywhere();
+        ASSERT_FALSE(home->getLevelUpLayer()->isShowBoard());
+        if (step() != n) return;
+        standIn("delegate_clickedLevelUpCloseButton");
+        home->stepTutorial();
+    }
+
+    // One move of the player for the step the tour waits at.
+    void play(int n);
+
+    SelfGameScene* home = nullptr;
+    std::set<std::string> standIns;
+};
+
+void TourSessionTest::play(int n) {
+    switch (n) {
+        case 6: case 31: case 57: case 72:
+            tapRect(home->getMenuButtonRectFromTutorial());
+            ASSERT_TRUE(until([&] { return step() == n + 2; }));
+            return;
+        case 8: case 59:
+            tapRect(home->getMenuShopButtonRectFromTutorial());
+            ASSERT_TRUE(until([&] { return step() == n + 2; }));
+            return;
+        case 10:
+            tapRect(home->getShopFishBuyButtonRectFromTutorial());
+            ASSERT_TRUE(until([&] { return step() >= 11 && !shop()->isVisible(); }));
+            return;
+        case 11:
+            // The bought fish's arrival from the shop.
+            standIn("delegate_closedShopLayerByShoppedFish");
+            placeNewFish();
+            home->_resetNormalSetting();
+            home->stepTutorial();
+            return;
+        case 16:
+            tapRect(static_cast<Fish*>(Session::currentWaterBox()->getFishes()->objectAtIndex(0))->box());
+            ASSERT_TRUE(until([&] { return step() == 18; }));
+            return;
+        case 19: case 62: case 91: {
+            // Pictures of the tour over the real screens: the grow gauge's spotlight, the hand on the shop's
+            // interior and on the mailbox's present.
+            seconds(0.5f);
+            engine::Image picture;
+            ASSERT_TRUE(director()->renderPicture(&picture));
+            ASSERT_TRUE(engine::saveImageFile(picture, "tour_step_" + std::to_string(n) + ".png"));
+            if (n == 19) {
+                tapAnywhere();
+                return;
+            }
+            if (n == 62) {
+                tapRect(home->getShopItemBuyButtonRectFromTutorial());
+                ASSERT_TRUE(until([&] { return step() >= 63 && !shop()->isVisible(); }));
+                return;
+            }
+            tapRect(home->getInfoLoginBonusButtonRectFromTutorial());
+            ASSERT_FALSE(testsupport::boardTexts(home->getMessageLayer()).empty());
+            // A tutorial message (kind 20): one step as it shows, one on its OK.
+            if (step() != 91) return;
+            standIn("delegate_showMessage kind 20");
+            home->stepTutorial();
+            return;
+        }
+        case 22:
+            tapRect(home->getFishDetailWindowOnDirectGrowButtonRectFromTutorial());
+            seconds(0.5f);
+            return;
+        case 23:
+            tapRect(home->getFishDetailWindowExecuteDirectGrowButtonRectFromTutorial());
+            seconds(0.5f);
+            return;
+        case 33:
+            tapRect(home->getMenuFoodButtonRectFromTutorial());
+            seconds(0.5f);
+            return;
+        case 35:
+            for (int bite = 0; bite < 60 && !home->getLevelUpLayer()->isShowBoard(); ++bite) feedOnce();
+            closeLevelUpBoard();
+            return;
+        case 38:
+            feedOnce();
+            return;
+        case 41: case 79:
+            tapRect(home->getFoodAndCleanModeEndButtonRectFromTutorial());
+            seconds(0.5f);
+            return;
+        case 47:
+            // The newborn's arrival.
+            standIn("delegate_sendNewFish");
+            placeNewFish();
+            home->stepTutorial();
+            return;
+        case 61:
+            tapRect(home->getShopItemTabRectFromTutorial());
+            frames(5);
+            return;
+        case 63: {
+            // The bought item's arrival, and the item edit mode it opens.
+            standIn("delegate_closedShopLayerByShoppedItem");
+            for (engine::Ref* object : *Session::currentWaterBox()->getItems()) {
+                home->getWaterLayer()->putItem(static_cast<Item*>(object), true);
+            }
+            home->_resetNormalSetting();
+            home->stepTutorial();
+            return;
+        }
+        case 67:
+            // The item placed where the shop put it: the edit mode's close button.
+            if (home->getWindowMode()->isItemEditMode()) {
+                home->getWaterLayer()->clickCloseButtonForEditMode();
+                seconds(0.5f);
+                if (step() != 67) return;
+            }
+            standIn("delegateChangedWindowModeToNormalModeFromItemEditMode");
+            home->stepTutorial();
+            return;
+        case 74:
+            tapRect(home->getMenuCleanButtonRectFromTutorial());
+            seconds(0.5f);
+            return;
+        case 77:
+            for (int stroke = 0; stroke < 10 && !home->getLevelUpLayer()->isShowBoard(); ++stroke) rubMoss();
+            closeLevelUpBoard();
+            return;
+        case 81:
+            // The queued login bonus, opened by the events routing.
+            if (!home->getLoginBonusLayer()->isVisible()) {
+                standIn("delegate_executeEventByLoginBonus");
+                home->getLoginBonusLayer()->show();
+            }
+            ASSERT_TRUE(until([&] { return step() == 82; }));
+            return;
+        case 86:
+            ASSERT_TRUE(until([&] { return !home->getLoginBonusLayer()->getBusy(); }));
+            tapAnywhere();
+            ASSERT_FALSE(home->getLoginBonusLayer()->isVisible());
+            if (step() != 86) return;
+            standIn("delegate_closedLoginBonusLayer");
+            GameCore::sharedGameCore()->closeEvent();
+            home->stepTutorial();
+            return;
+        case 87:
+            tapRect(home->getInfoButtonRectFromTutorial());
+            ASSERT_TRUE(until([&] { return step() == 89; }));
+            return;
+        case 90:
+            tapRect(home->getInfoLoginBonusTabRectFromTutorial());
+            return;
+        case 92:
+            seconds(0.5f);
+            ASSERT_TRUE(testsupport::tapNewestOk(home->getMessageLayer()));
+            frames(2);
+            if (step() == 92) home->stepTutorial();
+            return;
+        case 94:
+            tapRect(home->getInfoLayerCloseButtonRectFromTutorial());
+            ASSERT_TRUE(until([&] { return step() >= 97; }));
+            return;
+        default:
+            break;
+    }
+    TutorialLayer* tutorial = home->getTutorialLayer();
+    if (tutorial->isFinishing()) {
+        ASSERT_TRUE(until([&] { return home->getTutorialLayer() == nullptr; }));
+    } else if (!tutorial->isGuided()) {
+        tapAnywhere();
+    } else {
+        // A wait of the tour itself: a blink, a delay, the pair's chase.
+        frames(6);
+    }
+}
+
+// Tests that a new player goes through the whole tour over the real screens and its end is the only command sent.
+TEST_F(TourSessionTest, ANewPlayerGoesThroughTheWholeTour) {
+    signUp("Nami");
+    ASSERT_FALSE(GameCore::sharedGameCore()->haveFinishedTutorial());
+    const std::size_t before = servers->receivedPages().size();
+
+    SelfGameScene::loadSpriteFrameCache();
+    engine::Scene* scene = SelfGameScene::scene();
+    ASSERT_NE(scene, nullptr);
+    director()->runWithScene(scene);
+    frames(2);
+    home = dynamic_cast<SelfGameScene*>(scene->getChildren()->objectAtIndex(0));
+    ASSERT_NE(home, nullptr);
+    ASSERT_NE(home->getTutorialLayer(), nullptr);
+
+    std::vector<int> seen;
+    for (int move = 0; move < 600 && home->getTutorialLayer(); ++move) {
+        const int n = step();
+        if (seen.empty() || seen.back() != n) seen.push_back(n);
+        SCOPED_TRACE("step " + std::to_string(n));
+        play(n);
+        if (HasFatalFailure()) return;
+    }
+    ASSERT_EQ(home->getTutorialLayer(), nullptr) << "the tour stopped at step " << seen.back();
+    // The tour went forward only (no restart, no return) and reached its farewell and its finish.
+    EXPECT_TRUE(std::is_sorted(seen.begin(), seen.end()) &&
+                std::adjacent_find(seen.begin(), seen.end()) == seen.end())
+        << ::testing::PrintToString(seen);
+    for (int waited : {6, 10, 16, 22, 23, 35, 41, 45, 47, 61, 62, 67, 74, 77, 79, 86, 87, 90, 91, 94, 97, 98, 99}) {
+        EXPECT_NE(std::find(seen.begin(), seen.end(), waited), seen.end()) << "step " << waited << " was not waited at";
+    }
+    EXPECT_EQ(std::find(seen.begin(), seen.end(), 29), seen.end()) << "the English tour has no step 29";
+    RecordProperty("stood_in_for", ::testing::PrintToString(standIns));
+
+    // Nothing but the end of the tour went to the server.
+    std::vector<std::string> pages = servers->receivedPages();
+    pages.erase(pages.begin(), pages.begin() + static_cast<std::ptrdiff_t>(before));
+    EXPECT_EQ(pages, std::vector<std::string>{"finish_tutorial"});
+    EXPECT_TRUE(GameCore::sharedGameCore()->haveFinishedTutorial());
+    expectModelMatchesServer();
+
+    // The hooks the home scene does not route yet, which the test stood in for.
+    const std::set<std::string> missing = {"delegate_closedShopLayerByShoppedFish",
+                                           "delegate_sendNewFish",
+                                           "delegate_closedShopLayerByShoppedItem",
+                                           "delegateChangedWindowModeToNormalModeFromItemEditMode",
+                                           "delegate_clickedLevelUpCloseButton",
+                                           "delegate_executeEventByLoginBonus",
+                                           "delegate_closedLoginBonusLayer",
+                                           "delegate_showMessage kind 20"};
+    for (const std::string& hook : standIns) EXPECT_EQ(missing.count(hook), 1u) << hook;
+}
+
+}  // namespace
+}  // namespace tutorialtest

@@ -1,0 +1,4 @@
+# The tutorial over the real home scene, against scripted answers and against the local game server.
+include(${CMAKE_CURRENT_SOURCE_DIR}/support/embedded_jvm.cmake)
+# The pictures of the screen are read back with libpng.
+target_link_libraries(${suite}_tests PRIVATE PNG::PNG)
