@@ -158,7 +158,7 @@ void GameScene::touchMoved(const engine::Vec2& point) {
         if (!item || !_windowMode->getSuccessTouchFocus()) return;
         if (_waterLayer) {
             _waterLayer->moveItemForItemEditMode(item, point);
-            _waterLayer->containsWaterBox(WindowMode::MODE_ITEM_EDIT, point);
+            _waterLayer->containsWaterBox(WaterLayer::EDIT_MODE_TYPE_ITEM, point);
         }
         if (_itemEditLayer) _itemEditLayer->hiddenControlBoard();
     } else if (_windowMode->isFishEditMode()) {
@@ -166,7 +166,7 @@ void GameScene::touchMoved(const engine::Vec2& point) {
         if (!fish || !_windowMode->getSuccessTouchFocus()) return;
         if (_waterLayer) {
             _waterLayer->moveFishForFishEditMode(fish, point);
-            _waterLayer->containsWaterBox(WindowMode::MODE_FISH_EDIT, point);
+            _waterLayer->containsWaterBox(WaterLayer::EDIT_MODE_TYPE_FISH, point);
         }
         if (_fishEditLayer) _fishEditLayer->hiddenControlBoard();
     } else if (_windowMode->isCleaningMode()) {

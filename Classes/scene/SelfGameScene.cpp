@@ -763,10 +763,16 @@ void SelfGameScene::_keyBackByMode() {
         case WindowMode::MODE_CHALLENGE:
             if (_challengeLayer) _challengeLayer->keyBackClickedForLayer();
             return;
+        case WindowMode::MODE_ITEM_EDIT:
+            if (_itemEditLayer && _itemEditLayer->isShowSellBoard()) {
+                _itemEditLayer->keyBackClickedForLayer();
+                return;
+            }
+            if (_waterLayer) _waterLayer->keyBackClickedForLayer();
+            return;
         case WindowMode::MODE_FOOD:
         case WindowMode::MODE_CLEANING:
         case WindowMode::MODE_FISH_EDIT:
-        case WindowMode::MODE_ITEM_EDIT:
             if (_waterLayer) _waterLayer->keyBackClickedForLayer();
             return;
         case WindowMode::MODE_FRIEND:
