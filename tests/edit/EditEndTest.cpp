@@ -112,9 +112,7 @@ TEST_F(EditTest, TheSceneIsPausedWhileTheModeRuns) {
 // Tests that a fish dropped on another aquarium's button leaves the aquarium at once and arrives with the answer.
 TEST_F(EditTest, AMovedFishArrivesWithTheSyncAnswer) {
     start();
-    std::string answer = editFixture();
-    answer = std::regex_replace(answer, std::regex("\"c_w_b_i\": 1,(\\s*)\"fish_id\": 1,"), "\"c_w_b_i\": 2,$1\"fish_id\": 1,");
-    httpsServer->answerPage(kRoute, "fish_update_sync", test_support::ServerAnswer::json(answer));
+    httpsServer->answerPage(kRoute, "fish_update_sync", test_support::ServerAnswer::json(withFishMoved(1, 2)));
     longPress(fish(1));
     drag(fish(1), centreOf(tank(2)));
     EXPECT_EQ(fish(1), nullptr);
@@ -163,6 +161,50 @@ TEST_F(EditTest, OnlyTheItemModeTakesTheThumbnail) {
     closeMode();
     flushCommands();
     EXPECT_TRUE(std::filesystem::exists(cap));
+}
+
+
+// Tests the tank button inside item edit mode: the placement is stored, the switch runs once behind the cover,
+// and the mode goes on in the new aquarium on its first item.
+TEST_F(EditTest, ATankButtonSwitchesInsideTheItemMode) {
+    start();
+    longPress(item(11));
+    tap(tank(2));
+    tap(tank(3));
+    EXPECT_TRUE(mode->isItemEditMode()) << "the mode stays on";
+    seconds(1.5f);
+    EXPECT_EQ(currentWaterBox()->getWaterBoxId(), 2) << "the second button changed nothing";
+    EXPECT_FALSE(water->isSwitchingInEditMode());
+    EXPECT_FALSE(home->isSwitchingWaterBox());
+    ASSERT_TRUE(mode->isItemEditMode());
+    EXPECT_EQ(mode->getFocusItem(), item(13));
+    EXPECT_TRUE(water->getCloseButton()->isVisible());
+    EXPECT_TRUE(home->getItemEditLayer()->getBoard()->isVisible());
+    EXPECT_EQ(water->getNextWaterBox(), nullptr);
+    EXPECT_EQ(commandsSent(), std::vector<std::string>{"item_update"});
+    EXPECT_TRUE(director()->getScheduler()->isTargetPaused(home));
+    closeMode();
+    flushCommands();
+    EXPECT_TRUE(mode->isNormalMode());
+    EXPECT_FALSE(director()->getScheduler()->isTargetPaused(home));
+}
+
+// Tests a fish moved to the second aquarium and the tank button pressed: the sync answer comes first, then the
+// switch, and the mode goes on with the moved fish in the new aquarium.
+TEST_F(EditTest, AFishFollowsItsMoveToTheNextAquarium) {
+    start();
+    httpsServer->answerPage(kRoute, "fish_update_sync", test_support::ServerAnswer::json(withFishMoved(1, 2)));
+    longPress(fish(1));
+    drag(fish(1), centreOf(tank(2)));
+    tap(tank(2));
+    flushCommands();
+    seconds(1.5f);
+    EXPECT_EQ(pages().front(), "fish_update_sync");
+    ASSERT_EQ(currentWaterBox()->getWaterBoxId(), 2);
+    ASSERT_TRUE(mode->isFishEditMode());
+    ASSERT_NE(mode->getFocusFish(), nullptr);
+    EXPECT_EQ(mode->getFocusFish()->getId(), 1);
+    EXPECT_NE(mode->getFocusFish()->getSprite()->getParent(), nullptr) << "placed in the new aquarium";
 }
 
 }  // namespace

@@ -49,6 +49,13 @@ inline std::string withStoreRoom(std::string text, int id) {
     return text;
 }
 
+// The fixture with fish `fishId` of aquarium 1 held by aquarium `to`: the server's answer to its move.
+inline std::string withFishMoved(int fishId, int to) {
+    return std::regex_replace(editFixture(),
+                              std::regex("\"c_w_b_i\": 1,(\\s*)\"fish_id\": " + std::to_string(fishId) + ","),
+                              "\"c_w_b_i\": " + std::to_string(to) + ",$1\"fish_id\": " + std::to_string(fishId) + ",");
+}
+
 // The fixture without aquarium `id` and whatever it holds.
 inline std::string withoutWaterBox(std::string text, int id) {
     const std::string w = std::to_string(id);
