@@ -301,16 +301,7 @@ void SelfGameScene::_response_moveItemOfflineSync(engine::Ref* request) {
 // The tank switch inside an edit mode ---------------------------------------------
 
 void SelfGameScene::_switchWaterBoxStartInEditMode(int waterBoxId) {
-    setKeypadEnabled(false);
-    _switchingWaterBox = true;
-    const engine::Size window = engine::Director::getInstance()->getWinSize();
-    engine::Sprite* cover = engine::Sprite::create();
-    cover->setTextureRect(engine::Rect(0.f, 0.f, window.width, window.height));
-    cover->setColor(engine::Color3B(0, 0, 0));
-    cover->setOpacity(0);
-    cover->setPosition(window.width / 2.f, window.height / 2.f);
-    cover->setTag(waterBoxId);
-    addChild(cover, 0);
+    engine::Sprite* cover = _addSwitchCover(waterBoxId);
     // The cover is the scene's child: its actions run while the scene is paused
     // and stop with it, so the steps never outlive the scene.
     cover->runAction(engine::Sequence::create(
@@ -330,16 +321,8 @@ void SelfGameScene::_call_switchWaterBoxCompletedDarkInEditMode(engine::Node* co
     if (cover) cover->setTag(0);
     if (manager && manager->switchWaterBox(id)) {
         WaterBox* shown = manager->getCurrentWaterBox();
-        if (_waterLayer) {
-            _waterLayer->resetSwitchWaterBox(old);
-            _waterLayer->initSwitchWaterBox(shown);
-            _waterLayer->growMoss();
-            _waterLayer->dropItem();
-            _waterLayer->reloadLight();
-            _waterLayer->reloadBox();
-        }
-        if (_waterBoxLayer) _waterBoxLayer->markCurrentWaterBox();
-        if (_waterLayer) _waterLayer->markCurrentWaterBox();
+        _refillWaterLayer(old, shown);
+        if (_waterLayer) _waterLayer->reloadBox();
         if (_fishDetailLayer) _fishDetailLayer->initSwitchWaterBox(shown);
         if (AtlasManager* atlases = core->getAtlasManager()) {
             atlases->refreshFishHolderAtlases();

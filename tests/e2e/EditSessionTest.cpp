@@ -23,22 +23,8 @@ protected:
     void SetUp() override {
         E2eTest::SetUp();
         if (IsSkipped() || HasFatalFailure()) return;
-        account = signUp("Mio");
-        run([&] {
-            return Server::sharedServer()->finishTutorial(session, jsonhandler_sel(Session::onAnswer),
-                                                          errorhandler_sel(Session::onError),
-                                                          requesthandler_sel(Session::onOffline));
-        });
-        // A second aquarium costs 100 diamonds, given here as a present.
-        servers->admin("present", {{"member_id", picojson::value(double(account.id))},
-                                   {"title", picojson::value("Diamonds")},
-                                   {"diamond", picojson::value(100.0)}});
-        signIn(account);
-        run([&] {
-            return Server::sharedServer()->receivePresent(infoOfType(30)->getId(), session,
-                                                          jsonhandler_sel(Session::onPresent));
-        });
-        run([&] { return Server::sharedServer()->buyWaterBox(0, 100, session, jsonhandler_sel(Session::onAnswer)); });
+        account = signUpPastTutorial("Mio");
+        buySecondAquarium(account);
         run([&] { return Server::sharedServer()->buyFish(1, 0, 10, 0, 0, 1, session, jsonhandler_sel(Session::onFish)); });
         // The scene is built from a sign-in, as the sign-in scene does.
         signIn(account);
