@@ -308,6 +308,7 @@ void SelfGameScene::delegate_successBuyWaterBox(WaterBox* box) {
         _waterBoxLayer->setWaterBox(count, box->getWaterBoxId());
         _waterBoxLayer->setBuyWaterBox();
     }
+    if (_waterLayer) _waterLayer->setWaterBox(count, box->getWaterBoxId());
 }
 
 namespace {
@@ -430,6 +431,7 @@ void SelfGameScene::_capWaterBox(const std::string& name) {
 
 void SelfGameScene::delegate_reloadCap(int waterBoxId) {
     if (_waterBoxLayer) _waterBoxLayer->reloadWaterBoxCap(waterBoxId);
+    if (_waterLayer) _waterLayer->reloadWaterBoxCap(waterBoxId);
 }
 
 // Screen routing ---------------------------------------------------------------

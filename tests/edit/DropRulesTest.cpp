@@ -186,5 +186,20 @@ TEST_F(EditTest, WithOneAquariumThePlantKeepsToTheSand) {
     up(engine::Vec2(from.x, 400.f));
 }
 
+
+// Tests that a bought aquarium gets its button and count label on the edit board and becomes a drop target.
+TEST_F(EditTest, ABoughtAquariumJoinsTheEditBoard) {
+    start();
+    WaterBox* bought = GameCore::sharedGameCore()->getWaterBoxManager()->buyData(
+        testsupport::answer(R"({"exception":0,"waterbox_0":{"w_i":4,"m_c":0,"w_l_d_l":0,"w_b_f":0}})"));
+    ASSERT_NE(bought, nullptr);
+    home->delegate_successBuyWaterBox(bought);
+    ASSERT_NE(tank(4), nullptr);
+    EXPECT_NE(water->getSelectBoard()->getHoldAtlas(4), nullptr);
+    Fish* f = fish(kFish);
+    longPress(f);
+    EXPECT_EQ(water->getSelectBoard()->getPageCount(), 2) << "four aquariums page by three";
+}
+
 }  // namespace
 }  // namespace edittest
