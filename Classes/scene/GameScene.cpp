@@ -158,7 +158,7 @@ void GameScene::touchMoved(const engine::Vec2& point) {
         if (!item || !_windowMode->getSuccessTouchFocus()) return;
         if (_waterLayer) {
             _waterLayer->moveItemForItemEditMode(item, point);
-            _waterLayer->containsWaterBox(WindowMode::MODE_ITEM_EDIT, point);
+            _waterLayer->containsWaterBox(WaterLayer::EDIT_MODE_TYPE_ITEM, point);
         }
         if (_itemEditLayer) _itemEditLayer->hiddenControlBoard();
     } else if (_windowMode->isFishEditMode()) {
@@ -166,7 +166,7 @@ void GameScene::touchMoved(const engine::Vec2& point) {
         if (!fish || !_windowMode->getSuccessTouchFocus()) return;
         if (_waterLayer) {
             _waterLayer->moveFishForFishEditMode(fish, point);
-            _waterLayer->containsWaterBox(WindowMode::MODE_FISH_EDIT, point);
+            _waterLayer->containsWaterBox(WaterLayer::EDIT_MODE_TYPE_FISH, point);
         }
         if (_fishEditLayer) _fishEditLayer->hiddenControlBoard();
     } else if (_windowMode->isCleaningMode()) {
@@ -319,12 +319,9 @@ void GameScene::delegate_beginOpenWaterBoxSelectBoard() { _switchSubLayer(); }
 
 void GameScene::delegate_endedCloseWaterBoxSelectBoard() { _resetNormalSetting(); }
 
-void GameScene::delegate_replaceWaterBox(int waterBoxId) {
+engine::Sprite* GameScene::_addSwitchCover(int waterBoxId) {
     setKeypadEnabled(false);
-    pauseSchedulerAndActions();
-    if (WaterBox* waterBox = _currentWaterBox()) waterBox->removeAllPairBox();
     _switchingWaterBox = true;
-
     const engine::Size window = engine::Director::getInstance()->getWinSize();
     engine::Sprite* cover = engine::Sprite::create();
     cover->setTextureRect(engine::Rect(0.f, 0.f, window.width, window.height));
@@ -333,6 +330,25 @@ void GameScene::delegate_replaceWaterBox(int waterBoxId) {
     cover->setPosition(window.width / 2.f, window.height / 2.f);
     cover->setTag(waterBoxId);
     addChild(cover, 0);
+    return cover;
+}
+
+void GameScene::_refillWaterLayer(WaterBox* old, WaterBox* shown) {
+    if (_waterLayer) {
+        _waterLayer->resetSwitchWaterBox(old);
+        _waterLayer->initSwitchWaterBox(shown);
+        _waterLayer->growMoss();
+        _waterLayer->dropItem();
+        _waterLayer->reloadLight();
+    }
+    if (_waterBoxLayer) _waterBoxLayer->markCurrentWaterBox();
+    if (_waterLayer) _waterLayer->markCurrentWaterBox();
+}
+
+void GameScene::delegate_replaceWaterBox(int waterBoxId) {
+    pauseSchedulerAndActions();
+    if (WaterBox* waterBox = _currentWaterBox()) waterBox->removeAllPairBox();
+    engine::Sprite* cover = _addSwitchCover(waterBoxId);
     // The cover's own actions run while the scene's are paused.
     cover->runAction(engine::Sequence::create(
         engine::FadeTo::create(kSwitchFadeSeconds, 255),
@@ -355,16 +371,8 @@ void GameScene::_callfunc_selector_finishedSwitchWaterBoxFadeInBlackSprite(engin
     // the scene never stays paused and black with the back key off.
     if (manager && manager->switchWaterBox(cover ? cover->getTag() : 0)) {
         WaterBox* shown = manager->getCurrentWaterBox();
-        if (_waterLayer) {
-            _waterLayer->resetSwitchWaterBox(old);
-            _waterLayer->initSwitchWaterBox(shown);
-            _waterLayer->growMoss();
-            _waterLayer->dropItem();
-            _waterLayer->reloadLight();
-            _waterLayer->switchLightItemVisible(false);
-        }
-        if (_waterBoxLayer) _waterBoxLayer->markCurrentWaterBox();
-        if (_waterLayer) _waterLayer->markCurrentWaterBox();
+        _refillWaterLayer(old, shown);
+        if (_waterLayer) _waterLayer->switchLightItemVisible(false);
         if (shown) shown->formationCheck();
     } else if (old) {
         // The fish of the kept aquarium swim on, then school again.

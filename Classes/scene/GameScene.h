@@ -28,6 +28,7 @@
 
 namespace engine {
 class Node;
+class Sprite;
 }
 
 class BackgroundLayer;
@@ -213,6 +214,12 @@ protected:
     void _schedule_bubbleSound(float dt);
     void _stopAutoFood();
     void _openStorePage(engine::Ref* sender);
+    // Back key off and the switch marked; a window-sized black sprite at
+    // opacity 0 carrying the target id, added as the scene's last child.
+    engine::Sprite* _addSwitchCover(int waterBoxId);
+    // The aquarium layer emptied of the old aquarium and filled with the
+    // shown one (objects, dirt, drops, light button), both boards marked.
+    void _refillWaterLayer(WaterBox* old, WaterBox* shown);
     // The cover has faded out: it goes and the back key comes back.
     void _finishedSwitchWaterBoxFadeOutBlackSprite(engine::Node* cover);
     // Food or cleaning mode begins: the menu board, status bar and switcher are locked and hidden.

@@ -308,6 +308,7 @@ void SelfGameScene::delegate_successBuyWaterBox(WaterBox* box) {
         _waterBoxLayer->setWaterBox(count, box->getWaterBoxId());
         _waterBoxLayer->setBuyWaterBox();
     }
+    if (_waterLayer) _waterLayer->setWaterBox(count, box->getWaterBoxId());
 }
 
 namespace {
@@ -430,6 +431,7 @@ void SelfGameScene::_capWaterBox(const std::string& name) {
 
 void SelfGameScene::delegate_reloadCap(int waterBoxId) {
     if (_waterBoxLayer) _waterBoxLayer->reloadWaterBoxCap(waterBoxId);
+    if (_waterLayer) _waterLayer->reloadWaterBoxCap(waterBoxId);
 }
 
 // Screen routing ---------------------------------------------------------------
@@ -777,10 +779,16 @@ void SelfGameScene::_keyBackByMode() {
         case WindowMode::MODE_CHALLENGE:
             if (_challengeLayer) _challengeLayer->keyBackClickedForLayer();
             return;
+        case WindowMode::MODE_ITEM_EDIT:
+            if (_itemEditLayer && _itemEditLayer->isShowSellBoard()) {
+                _itemEditLayer->keyBackClickedForLayer();
+                return;
+            }
+            if (_waterLayer) _waterLayer->keyBackClickedForLayer();
+            return;
         case WindowMode::MODE_FOOD:
         case WindowMode::MODE_CLEANING:
         case WindowMode::MODE_FISH_EDIT:
-        case WindowMode::MODE_ITEM_EDIT:
             if (_waterLayer) _waterLayer->keyBackClickedForLayer();
             return;
         case WindowMode::MODE_FRIEND:

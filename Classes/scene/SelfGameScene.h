@@ -309,6 +309,43 @@ public:
     void delegate_switchPresentTab() override;
     // -----------------------------------------------------------------------
 
+    // Edit modes and moves between aquariums (SelfGameSceneEdit.cpp) -------
+    // While an edit mode runs the scene's timers, frame step and actions are
+    // paused; the mode's end stores the arrangement on the server with the
+    // one command its changes call for, and with a next aquarium chosen on
+    // the tank board switches to it behind the black cover and goes on.
+
+    // WindowModeDelegate: an edit mode begins (also again after a tank switch).
+    void delegateChangedWindowModeToFishEditMode() override;
+    void delegateChangedWindowModeToItemEditMode() override;
+    // WindowModeDelegate: an edit mode ends, or is left for a tank switch.
+    void delegateChangedWindowModeToNormalModeFromFishEditMode() override;
+    void delegateChangedWindowModeToNormalModeFromItemEditMode() override;
+    // The drop of the focus object after the game scene's handling.
+    void touchEnded(const engine::Vec2& point) override;
+    // The focus object taken by the touch goes back.
+    void touchCancelled(const engine::Vec2& point) override;
+    // WaterLayerDelegate: the close button or a tank button of the edit board.
+    void delegate_clickedExitEditModeButton() override;
+    // Answers of the sync commands; their offline and error handler.
+    void _response_closeFishEditModeTypeSync(JsonMap response);
+    void _response_closeItemEditModeTypeSync(JsonMap response);
+    void _response_moveItemOfflineSync(engine::Ref* request);
+    // The silent commands' offline and time-out: the next reload corrects the device.
+    void _response_moveFishOffline(engine::Ref*) {}
+    void _response_moveFishTimeout(engine::Ref*) {}
+    void _response_moveItemOffline(engine::Ref*) {}
+    void _response_moveItemTimeout(engine::Ref*) {}
+    // The tank switch inside an edit mode; the scene stays paused meanwhile.
+    void _switchWaterBoxStartInEditMode(int waterBoxId);
+    void _call_switchWaterBoxCompletedDarkInEditMode(engine::Node* cover);
+    void _call_switchWaterBoxFinishedInEditMode(engine::Node* cover);
+    // The scene runs again; a reload deferred by the mode runs now, else the next event.
+    void _endedEditModeCommon();
+    void _restartFishesEndedFishEditMode();
+    FishEditLayer* getFishEditLayer() const { return _fishEditLayer; }
+    ItemEditLayer* getItemEditLayer() const { return _itemEditLayer; }
+
     bool getEnteredOnce() const { return _enteredOnce; }
     bool getReturnFriend() const { return _returnFriend; }
     CameraLayer* getCameraLayer() const { return _cameraLayer; }
@@ -355,6 +392,15 @@ private:
     bool _keyBackBlocked();
     void _keyBackByMode();
     void _add(engine::Node* layer, int z);
+    // Edit modes (SelfGameSceneEdit.cpp).
+    void _enterEditMode(bool fish);
+    void _dropItem(Item* item, const engine::Vec2& point);
+    void _dropFish(Fish* fish, const engine::Vec2& point);
+    // The heads-up layers and the camera button back after an edit mode.
+    void _showScreenAfterEditMode();
+    // Takes the next aquarium chosen on the tank board and starts the switch;
+    // false when none was chosen.
+    bool _switchToNextWaterBox();
 
     bool _enteredOnce = false;
     ShopLayer* _shopLayer = nullptr;  // children of the scene, not retained

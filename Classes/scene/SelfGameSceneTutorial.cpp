@@ -15,6 +15,7 @@
 #include "model/Player.h"
 #include "model/WaterBox.h"
 #include "model/WaterBoxManager.h"
+#include "scene/ItemEditLayer.h"
 #include "scene/WindowMode.h"
 
 namespace {
@@ -180,16 +181,10 @@ void SelfGameScene::finishTutorial(const JsonMap& response) {
     WaterBoxManager* manager = core->getWaterBoxManager_I();
     // An item edit mode still open ends as its close button would end it.
     if (_windowMode && _windowMode->isItemEditMode() && _waterLayer) _waterLayer->clickCloseButtonForEditMode();
-    if (WaterBox* waterBox = _currentWaterBox()) {
-        waterBox->removeAllPairBox();
-        // The tutorial's item leaves the screen with its aquarium; the answer brings it back placed.
-        for (engine::Ref* object : *waterBox->getItems()) {
-            engine::Sprite* sprite = static_cast<Item*>(object)->getSprite();
-            if (sprite) sprite->removeFromParentAndCleanup(true);
-        }
-        waterBox->removeItemAll();
-    }
+    if (WaterBox* waterBox = _currentWaterBox()) waterBox->removeAllPairBox();
     if (_fishDetailLayer) _fishDetailLayer->removeAll();
+    // The tutorial's item leaves the screen with its aquarium; the answer brings it back placed.
+    if (_itemEditLayer) _itemEditLayer->removeAll();
     if (manager) manager->removeAll();
 
     core->getPlayer()->initPlayerData(response, false);

@@ -121,6 +121,9 @@ bool WaterLayer::init() {
         }
     }
 
+    // 3. The edit modes' tank board.
+    _initSelectBoard();
+
     // 4. The fish and item batch nodes live under the object node.
     _objectNode = engine::Node::create();
     addChild(_objectNode, 0);
@@ -466,7 +469,15 @@ void WaterLayer::resetSwitchWaterBox(WaterBox* waterBox) {
     emptyBatch(_batchNodeGoldEffect, false);
 }
 
-void WaterLayer::setWaterBoxs() { _placeObjects(WaterLayer::currentWaterBox()); }
+void WaterLayer::setWaterBoxs() {
+    _placeObjects(WaterLayer::currentWaterBox());
+    WaterBoxManager* manager = GameCore::sharedGameCore()->getWaterBoxManager();
+    if (!manager || manager->isFriendVersion()) return;
+    int index = 0;
+    for (int id = 1; id <= 9; ++id) {
+        if (manager->getWaterBox(id)) setWaterBox(++index, id);
+    }
+}
 
 void WaterLayer::reload() {
     WaterBox* waterBox = WaterLayer::currentWaterBox();
@@ -537,7 +548,11 @@ void WaterLayer::unlockFoodAndCleanModeEndButtonRect() {
 }
 
 void WaterLayer::delegateClickedMenuButton(engine::Sprite* button) {
-    if (!button || button != _endButton) return;
+    if (!button) return;
+    if (button != _endButton) {
+        _clickedEditButton(button);
+        return;
+    }
     if (button->getTag() == kFoodEndTag) {
         _clickedFoodEnd();
     } else if (button->getTag() == kCleaningEndTag) {
@@ -546,9 +561,16 @@ void WaterLayer::delegateClickedMenuButton(engine::Sprite* button) {
 }
 
 bool WaterLayer::keyBackClickedForLayer() {
-    if (!_endButton || !_endButton->isVisible()) return false;
-    delegateClickedMenuButton(_endButton);
-    return true;
+    if (_switching) return true;
+    if (_endButton && _endButton->isVisible()) {
+        delegateClickedMenuButton(_endButton);
+        return true;
+    }
+    if (_closeButton && _closeButton->isVisible()) {
+        delegateClickedMenuButton(_closeButton);
+        return true;
+    }
+    return false;
 }
 
 void WaterLayer::_showFloatingMark(const char* frame, const engine::Vec2& point) {

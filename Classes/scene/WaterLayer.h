@@ -6,6 +6,7 @@
 #include "fish/Fish.h"
 #include "item/Item.h"
 #include "network/JsonMap.h"
+#include "scene/WaterBoxSelectBoardSprite.h"
 
 namespace engine {
 class Array;
@@ -43,7 +44,9 @@ public:
 // darkness with its light beams cut out, the food of food mode, the dirt and
 // drops of cleaning mode, the hearts of breeding pairs and the floating
 // experience marks. Depth is the sprites' vertex z; larger is nearer.
-class WaterLayer : public DelegateLayer<WaterLayerDelegate>, public MenuButtonDelegate {
+class WaterLayer : public DelegateLayer<WaterLayerDelegate>,
+                   public MenuButtonDelegate,
+                   public WaterBoxSelectBoardSpriteDelegate {
 public:
     static constexpr int kFoodEndTag = 100;
     static constexpr int kCleaningEndTag = 101;
@@ -120,11 +123,50 @@ public:
     void switchMossVisible(bool on);
     void switchDropItemVisible(bool on);
 
-    // Edit-mode mechanics, built with the edit modes.
-    virtual void moveItemForItemEditMode(Item* /*item*/, const engine::Vec2& /*point*/) {}
-    virtual void moveFishForFishEditMode(Fish* /*fish*/, const engine::Vec2& /*point*/) {}
-    virtual void containsWaterBox(int /*editMode*/, const engine::Vec2& /*point*/) {}
-    virtual bool isTopWaterboxSelectBoard() { return false; }
+    // Edit modes (WaterLayerEdit.cpp) -------------------------------------
+    // The two edit modes as this layer counts them (not the screen mode's numbers).
+    enum edit_mode_type { EDIT_MODE_TYPE_FISH = 0, EDIT_MODE_TYPE_ITEM = 1 };
+    static constexpr int kTankTag = 104;
+    static constexpr int kBoardTouchPriority = -3;
+    static constexpr float kBoardDepth = -110.05f;
+    static constexpr int kGrowActionTag = 1;
+    static constexpr int kShrinkActionTag = 2;
+    static constexpr float kLitScale = 1.1f;
+    static constexpr float kLightSeconds = 0.2f;
+
+    // The scene's start of an edit mode: the edit buttons, and with more than
+    // one aquarium (unless the shop opened the mode) the tank board.
+    virtual void startEditMode(edit_mode_type type);
+    // Drag steps of the focus object; the sprite stays within the window,
+    // and an item on the sand band unless it may rise to the tank board.
+    virtual void moveItemForItemEditMode(Item* item, const engine::Vec2& point);
+    virtual void moveFishForFishEditMode(Fish* fish, const engine::Vec2& point);
+    // Lights the tank button under the point when its aquarium has room for
+    // one more and returns that aquarium's id; 0 for none (and always with
+    // one aquarium). Buttons the point left go back to rest.
+    virtual int containsWaterBox(edit_mode_type type, const engine::Vec2& point);
+    // The tank button of that aquarium back at rest; nothing for an unknown id.
+    void resetFocusWaterBox(int waterBoxId);
+    // The count label of that aquarium: its objects and incoming ones against
+    // the player's limit, orange at the limit. Nothing with one aquarium.
+    void reloadHolderAtlas(edit_mode_type type, int waterBoxId);
+    // The tank board's box in this layer's coordinates; empty without a board.
+    engine::Rect getSelectBoardRect();
+    virtual bool isTopWaterboxSelectBoard();
+    // As a click on the close button (also the tutorial's end in an edit mode).
+    void clickCloseButtonForEditMode();
+    void finishedReplaceWaterBox() { _switching = false; }
+    bool isSwitchingInEditMode() const { return _switching; }
+    // The tank board, filled at home as the switcher fills its own.
+    void setWaterBox(int index, int waterBoxId);
+    void reloadWaterBoxCap(int waterBoxId);
+    void delegate_opendSelectBoard() override;
+    void delegate_closedSelectBoard() override {}
+    WaterBoxSelectBoardSprite* getSelectBoard() const { return _selectBoard; }
+    MenuButton* getCloseButton() const { return _closeButton; }
+    MenuButton* getLightButton() const { return _lightButton; }
+    MenuButton* getBoxButton() const { return _boxButton; }
+    MenuButton* getBoardFlipButton() const { return _boardFlipButton; }
 
     // Takes the old aquarium's objects out / puts the aquarium's in.
     virtual void resetSwitchWaterBox(WaterBox* waterBox);
@@ -134,16 +176,16 @@ public:
     virtual void reloadLight();
     void reloadBox();
     virtual void switchLightItemVisible(bool visible);
-    virtual void markCurrentWaterBox() {}
-    // Places whatever of the current aquarium is not on the layer yet.
+    // The edit board's buttons follow the current aquarium.
+    virtual void markCurrentWaterBox();
+    // Places whatever of the current aquarium is not on the layer yet; at
+    // home also fills the edit board, one tank button per aquarium id 1 to 9.
     virtual void setWaterBoxs();
 
     engine::Rect getFoodAndCleanModeEndButtonRect();
     void lockFoodAndCleanModeEndButtonRect();
     void unlockFoodAndCleanModeEndButtonRect();
     MenuButton* getEndButton() const { return _endButton; }
-    // A press of the edit modes' close button, for the scene (the end of the tutorial).
-    void clickCloseButtonForEditMode();
     // True when the back key was taken.
     bool keyBackClickedForLayer();
 
@@ -173,6 +215,17 @@ protected:
     WaterLayer() = default;
 
 private:
+    // Edit modes (WaterLayerEdit.cpp).
+    void _initSelectBoard();
+    void _clickedEditButton(engine::Sprite* button);
+    void _clickedBoxButton();
+    void _clickedTankButton(engine::Sprite* button);
+    void _clickedClose();
+    void _showEditButton(MenuButton* button, bool shown);
+    void _tankTouchesOff();
+    static bool _severalWaterBoxes();
+    WaterBoxSelectBoardSprite* _selectBoard = nullptr;  // child
+
     void _placeObjects(WaterBox* waterBox);
     void _reloadLightSprite(BaseLight* light);
     void _reloadLightSprites();

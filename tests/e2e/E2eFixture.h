@@ -270,6 +270,31 @@ protected:
         });
     }
 
+    // A new account that has finished the tutorial; the model is its own.
+    Account signUpPastTutorial(const std::string& name) {
+        Account account = signUp(name);
+        run([&] {
+            return Server::sharedServer()->finishTutorial(session, jsonhandler_sel(Session::onAnswer),
+                                                          errorhandler_sel(Session::onError),
+                                                          requesthandler_sel(Session::onOffline));
+        });
+        return account;
+    }
+
+    // Signs the account in with 100 diamonds more, given as a present, and
+    // spends them on a second aquarium; the answer is in `session->last`.
+    void buySecondAquarium(const Account& account) {
+        servers->admin("present", {{"member_id", picojson::value(double(account.id))},
+                                   {"title", picojson::value("Diamonds")},
+                                   {"diamond", picojson::value(100.0)}});
+        signIn(account);
+        run([&] {
+            return Server::sharedServer()->receivePresent(infoOfType(30)->getId(), session,
+                                                          jsonhandler_sel(Session::onPresent));
+        });
+        run([&] { return Server::sharedServer()->buyWaterBox(0, 100, session, jsonhandler_sel(Session::onAnswer)); });
+    }
+
     Player* player() { return GameCore::sharedGameCore()->getPlayer(); }
     WaterBoxManager* waterBoxes() { return GameCore::sharedGameCore()->getWaterBoxManager_I(); }
 

@@ -111,16 +111,7 @@ TEST_F(PlaySessionTest, ExperienceBoughtWithDiamondsCarriesTheLevelUp) {
 }
 
 TEST_F(PlaySessionTest, FishAndItemsMovedToASecondAquariumStayThere) {
-    // A second aquarium costs 100 diamonds, given here as a present.
-    servers->admin("present", {{"member_id", picojson::value(double(account.id))},
-                               {"title", picojson::value("Diamonds")},
-                               {"diamond", picojson::value(100.0)}});
-    signIn(account);
-    run([&] {
-        return Server::sharedServer()->receivePresent(infoOfType(30)->getId(), session,
-                                                      jsonhandler_sel(Session::onPresent));
-    });
-    run([&] { return Server::sharedServer()->buyWaterBox(0, 100, session, jsonhandler_sel(Session::onAnswer)); });
+    buySecondAquarium(account);
     player()->save(session->last);
     ASSERT_NE(waterBoxes()->buyData(session->last), nullptr) << ::testing::PrintToString(log);
     run([&] { return Server::sharedServer()->buyFish(1, 0, 10, 0, 0, 1, session, jsonhandler_sel(Session::onFish)); });

@@ -41,6 +41,8 @@ protected:
                                                           "images/common/hd", "images/common/hd/fish",
                                                           "images/common/hd/item", "particles"});
         SelfGameScene::loadSpriteFrameCache();
+        // The one-time help of the edit modes' tank board would take the next touch.
+        PNRecordIO::write("box_add_2", 1);
         // Every test lays the dirt and drops out alike.
         SystemRandom::seed(7);
         GameCore::sharedGameCore()->initSetUp(testsupport::answer(modesFixture("aquarium.json")));
