@@ -18,6 +18,8 @@ public:
     static TutorialLayer* create(TutorialLayerDelegate* delegate) { return createWithDelegate<TutorialLayer>(delegate); }
 
     virtual void start() {}
+    // The tour moves on by one step.
+    virtual void step() {}
 
 protected:
     friend class DelegateLayer<TutorialLayerDelegate>;
