@@ -157,9 +157,9 @@ TEST_F(HomeEventsTest, EventsShowOneAtATime) {
     core()->event();
     home->delegate_closedMessageBoard();
     EXPECT_EQ(queued(), 2u);
-    savePicture("homeevents_first_challenge");
 
     seconds(0.6f);
+    savePicture("homeevents_first_challenge");
     tapMiddle();
     frames(2);
     EXPECT_EQ(queued(), 1u);
@@ -272,9 +272,9 @@ TEST_F(HomeEventsTest, ALevelUpShowsItsBoardAndItsCloseReturnsAndAsksForTheNext)
     ASSERT_EQ(requestsFor("level_up").size(), 1u);
     EXPECT_TRUE(home->getLevelUpLayer()->isShowBoard());
     EXPECT_FALSE(queue()->isEventing()) << "the board is not an event of the queue";
-    savePicture("homeevents_levelup_board");
 
     seconds(1.f);
+    savePicture("homeevents_levelup_board");
     tapMiddle();
     frames(2);
     EXPECT_FALSE(home->getLevelUpLayer()->isShowBoard());

@@ -41,7 +41,7 @@ protected:
         HomeTest::SetUp();
         if (IsSkipped() || HasFatalFailure()) return;
         // The English art, so the boards and buttons have their pictures.
-        engine::FileUtils::getInstance()->setSearchPaths({"images/en/hd", "images", "images/common",
+        engine::FileUtils::getInstance()->setSearchPaths({"images/en/hd", "images", "plists", "images/common",
                                                           "images/common/hd", "images/common/hd/atlas",
                                                           "images/common/hd/fish", "images/common/hd/item"});
         engine::SpriteFrameCache::getInstance()->addSpriteFramesWithFile("sheet_common.plist");
