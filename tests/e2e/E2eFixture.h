@@ -245,6 +245,19 @@ protected:
         return account;
     }
 
+    // A new account that has finished the tutorial, signed in again as the
+    // next launch does.
+    Account signUpPastTutorial(const std::string& name) {
+        const Account account = signUp(name);
+        run([&] {
+            return Server::sharedServer()->finishTutorial(session, jsonhandler_sel(Session::onAnswer),
+                                                          errorhandler_sel(Session::onError),
+                                                          requesthandler_sel(Session::onOffline));
+        });
+        signIn(account);
+        return account;
+    }
+
     // Signs in with the account's stored id, code and secret, as the sign-in
     // scene does after a launch: a fresh game model from the answer.
     void signIn(const Account& account) {

@@ -4,8 +4,6 @@
 // the data folder's store key, and the local game server credits it.
 #include "e2e/E2eFixture.h"
 
-#include <jni.h>
-
 #include "Util/NetworkLayer.h"
 #include "Util/PNRecordIO.h"
 #include "Util/PNRecordKeys.h"
@@ -20,10 +18,7 @@
 #include "support/DesignWindow.h"
 #include "support/MessageBoards.h"
 #include "support/NodeTouch.h"
-
-extern "C" JNIEXPORT void JNICALL Java_jp_dovu_android_common_NativeCodeFromJava_checkReceipt(JNIEnv*, jclass, jstring,
-                                                                                             jstring);
-extern "C" JNIEXPORT void JNICALL Java_jp_dovu_android_common_NativeCodeFromJava_buyCancel(JNIEnv*, jclass);
+#include "support/StoreEntryPoints.h"
 
 namespace e2etest {
 namespace {
@@ -33,14 +28,8 @@ protected:
     void SetUp() override {
         E2eTest::SetUp();
         if (IsSkipped() || HasFatalFailure()) return;
-        bindStoreEntryPoints();
-        account = signUp("Rin");
-        run([&] {
-            return Server::sharedServer()->finishTutorial(session, jsonhandler_sel(Session::onAnswer),
-                                                          errorhandler_sel(Session::onError),
-                                                          requesthandler_sel(Session::onOffline));
-        });
-        signIn(account);
+        ASSERT_TRUE(testsupport::bindStoreEntryPoints(env()));
+        account = signUpPastTutorial("Rin");
         ASSERT_TRUE(GameCore::sharedGameCore()->haveFinishedTutorial());
         // No help picture of the first start stands in the way.
         for (const char* seen : {"waterbox_add_1", "light_add_1", "box_add_1", "favorite_ranking_page", "gold_fish"}) {
@@ -67,20 +56,6 @@ protected:
         E2eTest::TearDown();
     }
 
-    // The host's store answers through the library's entry points, bound as the phone's loader binds them.
-    void bindStoreEntryPoints() {
-        jclass fromJava = env()->FindClass("jp/dovu/android/common/NativeCodeFromJava");
-        ASSERT_NE(fromJava, nullptr);
-        JNINativeMethod methods[] = {
-            {const_cast<char*>("checkReceipt"), const_cast<char*>("(Ljava/lang/String;Ljava/lang/String;)V"),
-             reinterpret_cast<void*>(&Java_jp_dovu_android_common_NativeCodeFromJava_checkReceipt)},
-            {const_cast<char*>("buyCancel"), const_cast<char*>("()V"),
-             reinterpret_cast<void*>(&Java_jp_dovu_android_common_NativeCodeFromJava_buyCancel)},
-        };
-        ASSERT_EQ(env()->RegisterNatives(fromJava, methods, 2), JNI_OK);
-        env()->DeleteLocalRef(fromJava);
-    }
-
     // Frames of a tenth of a second.
     static void steps(int count) {
         for (int i = 0; i < count; ++i) engine::Director::getInstance()->mainLoop(0.1f);
@@ -98,6 +73,16 @@ protected:
         ASSERT_FALSE(events->isEventing());
     }
 
+    // The status bar's coin button, as the scene routes it; the screen once slid in.
+    PurchaseLayer* openPurchaseOnCoins() {
+        home->delegate_clickedOpenGoldPurchaseButton();
+        steps(10);
+        for (engine::Ref* child : *home->getChildren()) {
+            if (auto* purchase = dynamic_cast<PurchaseLayer*>(child)) return purchase;
+        }
+        return nullptr;
+    }
+
     int64_t storedPurchaseGold() { return number(servers->state(account.id).get("member"), "purchase_gold"); }
 
     Account account;
@@ -108,13 +93,7 @@ TEST_F(HomePurchaseSessionTest, ACoinPackBoughtAtHomeArrivesFromTheServer) {
     const int64_t coins = player()->getGold();
     ASSERT_EQ(storedPurchaseGold(), 0);
 
-    // The status bar's coin button, as the scene routes it.
-    home->delegate_clickedOpenGoldPurchaseButton();
-    steps(10);
-    PurchaseLayer* purchase = nullptr;
-    for (engine::Ref* child : *home->getChildren()) {
-        if (!purchase) purchase = dynamic_cast<PurchaseLayer*>(child);
-    }
+    PurchaseLayer* purchase = openPurchaseOnCoins();
     ASSERT_NE(purchase, nullptr);
     ASSERT_TRUE(purchase->getOpened());
     testsupport::tapOn(purchase->getGoldPage()->getBuyButton(1));
@@ -139,12 +118,7 @@ TEST_F(HomePurchaseSessionTest, ACoinPackBoughtAtHomeArrivesFromTheServer) {
 // Tests that a cancel in the host's store stops the indicator at home and that the server credits nothing.
 TEST_F(HomePurchaseSessionTest, ACancelledCoinPackChangesNothing) {
     const int64_t coins = player()->getGold();
-    home->delegate_clickedOpenGoldPurchaseButton();
-    steps(10);
-    PurchaseLayer* purchase = nullptr;
-    for (engine::Ref* child : *home->getChildren()) {
-        if (!purchase) purchase = dynamic_cast<PurchaseLayer*>(child);
-    }
+    PurchaseLayer* purchase = openPurchaseOnCoins();
     ASSERT_NE(purchase, nullptr);
     testsupport::tapOn(purchase->getGoldPage()->getBuyButton(2));
     ASSERT_EQ(testsupport::HostRecord::storeWaitingProduct(), 102);

@@ -25,13 +25,7 @@ protected:
     void SetUp() override {
         E2eTest::SetUp();
         if (IsSkipped() || HasFatalFailure()) return;
-        account = signUp("Hana");
-        run([&] {
-            return Server::sharedServer()->finishTutorial(session, jsonhandler_sel(Session::onAnswer),
-                                                          errorhandler_sel(Session::onError),
-                                                          requesthandler_sel(Session::onOffline));
-        });
-        signIn(account);
+        account = signUpPastTutorial("Hana");
         ASSERT_TRUE(GameCore::sharedGameCore()->haveFinishedTutorial());
         GameCore::sharedGameCore()->setDelegate(&scene);
     }

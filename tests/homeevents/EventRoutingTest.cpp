@@ -44,6 +44,18 @@ struct CloseCase {
 
 void PrintTo(const CloseCase& c, std::ostream* out) { *out << c.name; }
 
+// The push pop-up's OK, once its board has grown.
+void tapPushOk(SelfGameScene* scene) {
+    waitSeconds(1.f);
+    PushLayer* push = nullptr;
+    for (engine::Ref* node : *scene->getChildren()) {
+        if (!push) push = dynamic_cast<PushLayer*>(node);
+    }
+    ASSERT_NE(push, nullptr);
+    ASSERT_NE(push->getBoard(), nullptr);
+    testsupport::tapOn(push->getBoard()->getChildByTag(PushLayer::kOkTag));
+}
+
 // After the pop-up's half second without taps.
 void tapPopup(SelfGameScene*) {
     waitSeconds(0.6f);
@@ -64,17 +76,7 @@ const CloseCase kCloses[] = {
     {"dailyMission", [] { GameCore::sharedGameCore()->getEventManager()->stackDailyEvent(1); },
      [](SelfGameScene* s) { s->delegate_closedDailyMessageLayer(); }, true, {"off"}},
     {"plainPush", [] { GameCore::sharedGameCore()->getEventManager()->stackFriendRequestPushEvent("message", "Hello"); },
-     [](SelfGameScene* s) {
-         waitSeconds(1.f);
-         PushLayer* push = nullptr;
-         for (engine::Ref* node : *s->getChildren()) {
-             if (!push) push = dynamic_cast<PushLayer*>(node);
-         }
-         ASSERT_NE(push, nullptr);
-         ASSERT_NE(push->getBoard(), nullptr);
-         testsupport::tapOn(push->getBoard()->getChildByTag(PushLayer::kOkTag));
-     },
-     false, {}},
+     tapPushOk, false, {}},
     {"messageBoard", nullptr,
      [](SelfGameScene* s) {
          s->getMessageLayer()->showMessage("Saved.", nullptr, nullptr);
@@ -179,10 +181,7 @@ TEST_F(HomeEventsTest, APlainPushLeavesTheNextEventForTheNextAsk) {
     start();
     core()->observedPushMessage("message", "Your aquarium was liked");
     queue()->stackAchievementEvent(kNextChallenge);
-    seconds(1.f);
-    PushLayer* push = child<PushLayer>();
-    ASSERT_NE(push->getBoard(), nullptr);
-    testsupport::tapOn(push->getBoard()->getChildByTag(PushLayer::kOkTag));
+    tapPushOk(home);
     frames(2);
     EXPECT_FALSE(queue()->isEventing());
     EXPECT_EQ(queued(), 1u);
@@ -227,15 +226,12 @@ TEST_F(HomeEventsTest, AFriendPushReloadsBeforeTheNextEvent) {
     start();
     core()->observedPushMessage("friend", "Mio sent you a friend request");
     queue()->stackAchievementEvent(kNextChallenge);
-    seconds(1.f);
-    PushLayer* push = child<PushLayer>();
-    ASSERT_NE(push->getBoard(), nullptr);
     answer("push_reload",
            R"({"exception":0,"friend_0":{"friend_id":41,"friend_member_id":900,"status":2,"friend_member_name":"Mio",)"
            R"("friend_member_total_experience":603,"friend_member_sign_in_stamp":1700000123},)"
            R"("info_0":{"info_id":31,"info_type":1,"info_status":0,"info_timestamp":1699999000,)"
            R"("info_other_member_id":900,"info_other_member_name":"Mio"}})");
-    testsupport::tapOn(push->getBoard()->getChildByTag(PushLayer::kOkTag));
+    tapPushOk(home);
     frames(1);
     EXPECT_EQ(queued(), 1u) << "the push left the queue";
     EXPECT_FALSE(queue()->isEventing()) << "the next event waits for the reload";

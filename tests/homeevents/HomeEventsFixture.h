@@ -4,8 +4,6 @@
 // HTTPS server as the game server. Each test starts the scene itself, so
 // that what the records hold at the start can be chosen first.
 
-#include <jni.h>
-
 #include <chrono>
 #include <string>
 #include <vector>
@@ -26,10 +24,8 @@
 #include "side/PushLayer.h"
 #include "support/FrameSteps.h"
 #include "support/NodeTouch.h"
+#include "support/StoreEntryPoints.h"
 
-extern "C" JNIEXPORT void JNICALL Java_jp_dovu_android_common_NativeCodeFromJava_checkReceipt(JNIEnv*, jclass, jstring,
-                                                                                             jstring);
-extern "C" JNIEXPORT void JNICALL Java_jp_dovu_android_common_NativeCodeFromJava_buyCancel(JNIEnv*, jclass);
 
 namespace hometest {
 
@@ -50,7 +46,7 @@ protected:
             PNRecordIO::write(seen, 1);
         }
         testsupport::HostRecord::answer("NativeCodeReachability.isOnline", "true");
-        bindStoreEntryPoints();
+        ASSERT_TRUE(testsupport::bindStoreEntryPoints(env()));
     }
 
     void start() {
@@ -59,20 +55,6 @@ protected:
         ASSERT_NE(home, nullptr);
         frames(30);
         ASSERT_TRUE(home->getWindowMode()->isNormalMode());
-    }
-
-    // The store stand-in answers through the library's entry points, found as the phone's loader finds them.
-    void bindStoreEntryPoints() {
-        jclass fromJava = env()->FindClass("jp/dovu/android/common/NativeCodeFromJava");
-        ASSERT_NE(fromJava, nullptr);
-        JNINativeMethod methods[] = {
-            {const_cast<char*>("checkReceipt"), const_cast<char*>("(Ljava/lang/String;Ljava/lang/String;)V"),
-             reinterpret_cast<void*>(&Java_jp_dovu_android_common_NativeCodeFromJava_checkReceipt)},
-            {const_cast<char*>("buyCancel"), const_cast<char*>("()V"),
-             reinterpret_cast<void*>(&Java_jp_dovu_android_common_NativeCodeFromJava_buyCancel)},
-        };
-        ASSERT_EQ(env()->RegisterNatives(fromJava, methods, 2), JNI_OK);
-        env()->DeleteLocalRef(fromJava);
     }
 
     // The scene's child of that class, or null.
@@ -93,11 +75,7 @@ protected:
     }
 
     std::vector<test_support::ReceivedRequest> requestsFor(const std::string& page) {
-        std::vector<test_support::ReceivedRequest> found;
-        for (auto& request : httpsServer->requests()) {
-            if (request.field("page") == page) found.push_back(request);
-        }
-        return found;
+        return httpsServer->requestsFor(page);
     }
 
     // Delivers the next `count` answers, once they have all come.
