@@ -4,16 +4,16 @@
 #include <string>
 #include <vector>
 
-#include "Util/Language.h"
 #include "Util/OnePointHelpLayer.h"
+#include "engine/draw/LabelAtlas.h"
+#include "engine/draw/Scale9Sprite.h"
 #include "homeevents/HomeEventsFixture.h"
 #include "model/DropItemHolder.h"
 #include "model/DropItemSprite.h"
 #include "model/InfoHolder.h"
-#include "model/VisitRow.h"
 #include "model/InfoRow.h"
-#include "side/FriendLayer.h"
-#include "side/InfoLayer.h"
+#include "model/VisitRow.h"
+#include "scene/SelfMenuLayer.h"
 
 namespace hometest {
 namespace {
@@ -192,6 +192,32 @@ TEST_F(HomeEventsTest, APlainPushLeavesTheNextEventForTheNextAsk) {
     frames(2);
     EXPECT_TRUE(queue()->isEventing());
     EXPECT_TRUE(child<ChallengeMessageLayer>()->isVisible());
+}
+
+// Tests that a challenge cleared while the menu board is open updates its
+// badge at once, and with the board closed leaves the badge as it was.
+TEST_F(HomeEventsTest, AClearedChallengeUpdatesTheMenuBadgeOnlyWhileTheMenuIsOpen) {
+    start();
+    auto* menu = static_cast<SelfMenuLayer*>(home->getMenuLayer());
+    ASSERT_FALSE(menu->getChallengeBadge()->isVisible()) << "nothing cleared and unclaimed at the start";
+
+    core()->checkResponseData(testsupport::answer(R"({"pca_ids_0":4})"));
+    core()->event();
+    ASSERT_TRUE(child<ChallengeMessageLayer>()->isVisible());
+    EXPECT_FALSE(menu->getChallengeBadge()->isVisible()) << "the closed board is not redrawn";
+    seconds(0.6f);
+    tapMiddle();
+    frames(2);
+
+    testsupport::tapOn(menu->getMenuButton());
+    seconds(0.5f);
+    ASSERT_EQ(menu->getMenuState(), MenuLayer::kOpen);
+    ASSERT_TRUE(menu->getChallengeBadge()->isVisible());
+    ASSERT_EQ(menu->getChallengeBadgeNumber()->getString(), "1");
+    core()->checkResponseData(testsupport::answer(R"({"pca_ids_0":5})"));
+    core()->event();
+    ASSERT_TRUE(child<ChallengeMessageLayer>()->isVisible());
+    EXPECT_EQ(menu->getChallengeBadgeNumber()->getString(), "2");
 }
 
 // Tests that a pickup or notice event without its data is closed at once and the queue moves on.

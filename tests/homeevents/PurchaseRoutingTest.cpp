@@ -5,7 +5,6 @@
 #include <string>
 #include <vector>
 
-#include "Util/Language.h"
 #include "fish/Fish.h"
 #include "homeevents/HomeEventsFixture.h"
 #include "shop/BuyButton.h"
