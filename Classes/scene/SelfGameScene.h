@@ -100,9 +100,9 @@ public:
     // indicator stops.
     virtual void buyCancel();
 
-    // A store purchase waits for the server's confirmation. So far nothing:
-    // the resume notice comes with the purchase screen.
-    virtual void delegate_restartBuy() {}
+    // A store purchase waits for the server's confirmation: a notice whose
+    // OK sends the kept receipt again (restartBuy).
+    virtual void delegate_restartBuy();
 
     // A bought aquarium joins the water layer and the switcher's board; the
     // board gets a new buy button while one more may be bought.
@@ -346,6 +346,63 @@ public:
     FishEditLayer* getFishEditLayer() const { return _fishEditLayer; }
     ItemEditLayer* getItemEditLayer() const { return _itemEditLayer; }
 
+    // Events, level-up and store purchase (SelfGameSceneEvents.cpp) --------
+    // The queue's events show one at a time: each operation below shows one,
+    // each pop-up's close ends it and asks for the next, except a plain push.
+
+    // GameCoreDelegate.
+    bool delegate_executeEventByLoginBonus() override;
+    bool delegate_executeEventByDailyPickupEvent(DailyPickupEvent* event) override;
+    bool delegate_executeEventByInfoEvent(InfoEvent* event) override;
+    bool delegate_executeEventByAchievement(int achievementId) override;
+    bool delegate_executeEventByDaily(int dailyId) override;
+    bool delegate_executeEventByFavoriteRankIn(int year, int month, int rank, int value) override;
+    // Kind 20 (the tutorial's) makes a tutorial step now and another on OK.
+    void delegate_showMessage(const std::string& text, int kind) override;
+    void delegate_showPushMessage(PushEvent* event) override;
+    void delegate_showLevelupBoard(const JsonMap& response) override;
+    void delegate_addBornFish(const JsonMap& response) override;
+    void delegate_successTweet() override;
+    void delegate_sendNewFish(Fish* fish) override;
+
+    // The pop-ups' closes.
+    void delegate_closedLoginBonusLayer() override;
+    void delegate_closedPickupEventLayer() override;
+    void delegate_closedInfoEventLayer() override;
+    void delegate_closedChallengeMessageLayer() override;
+    void delegate_closedFavoriteRankInLayer() override;
+    void delegate_closedDailyMessageLayer() override;
+    void delegate_closedPushLayer() override;
+    // A friend push: the player, friends and mailbox are reloaded first.
+    void delegate_closedPushLayerReload() override;
+    // The last stacked message board closed.
+    void delegate_closedMessageBoard() override;
+    void delegate_clickedLevelUpCloseButton() override;
+    void responsedPushReloadData(JsonMap response);
+
+    // Store purchase: the indicator runs from the buy button until the
+    // receipt's command completes or the store dialog is cancelled.
+    void delegate_clickedBuyButton() override;
+    // The resume notice's OK: the kept receipt is sent again.
+    void restartBuy(engine::Ref* sender);
+
+    // The shop's diamond and gold-ticket confirmations, handed on unchanged.
+    void delegate_confirmBuyDiamondFish(Fish::FISH_TYPE type, int count, engine::Ref* target,
+                                        engine::SEL_CallFuncO okSelector, engine::SEL_CallFuncO cancelSelector) override;
+    void delegate_confirmBuyDiamondItem(Item::ITEM_TYPE type, int count, engine::Ref* target,
+                                        engine::SEL_CallFuncO okSelector, engine::SEL_CallFuncO cancelSelector) override;
+    void delegate_confirmBuyDiamondExp(int no, engine::Ref* target, engine::SEL_CallFuncO okSelector,
+                                       engine::SEL_CallFuncO cancelSelector) override;
+    void delegate_confirmBuyGoldTicket(ShopProduct* product, engine::Ref* target, engine::SEL_CallFuncO okSelector,
+                                       engine::SEL_CallFuncO cancelSelector) override;
+
+    // The share bonus: the answer of "tweet", and its one retry while offline.
+    void responseSuccessTweet(JsonMap response);
+    void _retrySuccessTweet(float dt);
+    static constexpr float kTweetRetrySeconds = 1.f;
+
+    // --------------------------------------------------------------------------
+
     bool getEnteredOnce() const { return _enteredOnce; }
     bool getReturnFriend() const { return _returnFriend; }
     CameraLayer* getCameraLayer() const { return _cameraLayer; }
@@ -401,6 +458,12 @@ private:
     // Takes the next aquarium chosen on the tank board and starts the switch;
     // false when none was chosen.
     bool _switchToNextWaterBox();
+
+    // Events: the closing steps shared by the pop-ups, and the tutorial message's OK.
+    void _endEventAndAskNext();
+    void _adOnOnBannerPage();
+    void _stepTutorialByMessage(engine::Ref* sender);
+    void _sendTweet();
 
     bool _enteredOnce = false;
     ShopLayer* _shopLayer = nullptr;  // children of the scene, not retained

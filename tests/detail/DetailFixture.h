@@ -117,11 +117,7 @@ protected:
 
     // Requests the server got for the page, in arrival order.
     std::vector<test_support::ReceivedRequest> requestsFor(const std::string& page) {
-        std::vector<test_support::ReceivedRequest> found;
-        for (auto& request : httpsServer->requests()) {
-            if (request.field("page") == page) found.push_back(request);
-        }
-        return found;
+        return httpsServer->requestsFor(page);
     }
 
     // Waits for the one request the screen sent and its answer, hands the

@@ -6,8 +6,6 @@
 
 #include <gtest/gtest.h>
 
-#include <jni.h>
-
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -23,12 +21,9 @@
 #include "shop/PurchaseLayer.h"
 #include "support/PackageScreens.h"
 #include "support/QuietGameScene.h"
+#include "support/StoreEntryPoints.h"
 #include "support/TempDirectory.h"
 
-// The library's store entry points, as the host's class binds them.
-extern "C" JNIEXPORT void JNICALL Java_jp_dovu_android_common_NativeCodeFromJava_checkReceipt(JNIEnv*, jclass, jstring,
-                                                                                             jstring);
-extern "C" JNIEXPORT void JNICALL Java_jp_dovu_android_common_NativeCodeFromJava_buyCancel(JNIEnv*, jclass);
 
 namespace purchasetest {
 
@@ -64,7 +59,7 @@ protected:
         Player* player = core->getPlayer();
         player->setId(77);
         player->setCode("c77");
-        bindStoreEntryPoints();
+        ASSERT_TRUE(testsupport::bindStoreEntryPoints(env()));
         purchase = PurchaseLayer::create(&home);
         ASSERT_NE(purchase, nullptr);
         screen.scene->addChild(purchase);
@@ -76,20 +71,6 @@ protected:
         std::error_code ignored;
         std::filesystem::remove_all(writable, ignored);
         ServerTest::TearDown();
-    }
-
-    // The store stand-in answers through the library's entry points, found as the phone's loader finds them.
-    void bindStoreEntryPoints() {
-        jclass fromJava = env()->FindClass("jp/dovu/android/common/NativeCodeFromJava");
-        ASSERT_NE(fromJava, nullptr);
-        JNINativeMethod methods[] = {
-            {const_cast<char*>("checkReceipt"), const_cast<char*>("(Ljava/lang/String;Ljava/lang/String;)V"),
-             reinterpret_cast<void*>(&Java_jp_dovu_android_common_NativeCodeFromJava_checkReceipt)},
-            {const_cast<char*>("buyCancel"), const_cast<char*>("()V"),
-             reinterpret_cast<void*>(&Java_jp_dovu_android_common_NativeCodeFromJava_buyCancel)},
-        };
-        ASSERT_EQ(env()->RegisterNatives(fromJava, methods, 2), JNI_OK);
-        env()->DeleteLocalRef(fromJava);
     }
 
     // Longer than the 0.3 s slide.

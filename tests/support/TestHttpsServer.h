@@ -136,6 +136,15 @@ public:
         return list;
     }
 
+    // The requests whose form field "page" is `page`, in arrival order.
+    std::vector<ReceivedRequest> requestsFor(const std::string& page) {
+        std::vector<ReceivedRequest> found;
+        for (ReceivedRequest& request : requests()) {
+            if (request.field("page") == page) found.push_back(std::move(request));
+        }
+        return found;
+    }
+
     // Waits until `count` requests have arrived; returns how many did.
     std::size_t waitForRequests(std::size_t count, int timeoutMs = 10000) {
         picojson::object reply = command(picojson::object{{"cmd", picojson::value("wait")},
