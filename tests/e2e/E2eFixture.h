@@ -270,17 +270,6 @@ protected:
         });
     }
 
-    // A new account that has finished the tutorial; the model is its own.
-    Account signUpPastTutorial(const std::string& name) {
-        Account account = signUp(name);
-        run([&] {
-            return Server::sharedServer()->finishTutorial(session, jsonhandler_sel(Session::onAnswer),
-                                                          errorhandler_sel(Session::onError),
-                                                          requesthandler_sel(Session::onOffline));
-        });
-        return account;
-    }
-
     // Signs the account in with 100 diamonds more, given as a present, and
     // spends them on a second aquarium; the answer is in `session->last`.
     void buySecondAquarium(const Account& account) {
