@@ -39,6 +39,7 @@ MAX_BUY_COUNT = 99
 # What --session-start gives a new account: (species, count) of fish, and an item type.
 SESSION_START_FISH = (1, 2)
 SESSION_START_ITEM = 64
+SESSION_NEIGHBOUR = "Sora"
 NAME_LIMIT = 8
 DAILY_MISSIONS = 6
 # Levels at which an aquarium holds one more fish, and one more item (the client's rule).
@@ -232,14 +233,10 @@ class Game:
     def _issue_codes(self):
         return secrets.token_hex(16), secrets.token_hex(16), "%08X" % self.store.shown_draw(16 ** 8)
 
-    def sign_up(self, form):
-        name = form.text("name")
-        if not valid_name(name):
-            raise Refused("Please choose a name of 1 to 8 characters.")
-        now = self.clock()
+    def _new_member(self, name, push_token):
+        """A new account with what a new player starts with; its id and the codes it is given."""
         code, secret, restore = self._issue_codes()
         salt = secrets.token_hex(8)
-        fish_count, item_count = holder_counts(1)
         cursor = self.store.run(
             "INSERT INTO members (code_hash, secret_hash, restore_hash, restore_sealed, salt, friend_code, name,"
             " total_experience, gold, purchase_gold, diamond, purchase_diamond, gold_ticket, push_token, created)"
@@ -247,9 +244,17 @@ class Game:
             hash_secret("", code), hash_secret(salt, secret), hash_secret(salt, restore), seal(self.seal_key, restore),
             salt,
             self.store.new_friend_code(), name, START["gold"], START["diamond"], START["gold_ticket"],
-            form.text("push_token", "")[:512], now)
+            push_token, self.clock())
         member_id = cursor.lastrowid
         self.store.run("INSERT INTO waterboxes (member_id, w_i) VALUES (?, 1)", member_id)
+        return member_id, code, secret, restore
+
+    def sign_up(self, form):
+        name = form.text("name")
+        if not valid_name(name):
+            raise Refused("Please choose a name of 1 to 8 characters.")
+        fish_count, item_count = holder_counts(1)
+        member_id, code, secret, restore = self._new_member(name, form.text("push_token", "")[:512])
         if self.session_start:
             self._start_past_tutorial(member_id)
         answer = self._sign_in(self.store.one("SELECT * FROM members WHERE id = ?", member_id))
@@ -265,6 +270,15 @@ class Game:
         self.store.run("INSERT INTO items (member_id, w_i, item_no, scale_type) VALUES (?, 1, ?, 3)",
                        member_id, SESSION_START_ITEM)
         self.give_present(member_id, "Welcome", 0, WATERBOX_DIAMONDS)
+        if self._value("SELECT COUNT(*) FROM members") == 1:
+            self._neighbour()
+
+    def _neighbour(self):
+        """Someone for the played session to find, visit, like and ask to be friends: an account nobody signs in
+        to (its codes are thrown away), with a fish in its aquarium."""
+        neighbour = self._new_member(SESSION_NEIGHBOUR, "")[0]
+        self.store.run("UPDATE members SET event_bit = event_bit | 1 WHERE id = ?", neighbour)
+        self._new_fish(neighbour, 1, SESSION_START_FISH[0], 0, 0)
 
     def sign_in(self, form):
         # Every account has a secret: a sign-in without it is refused too.

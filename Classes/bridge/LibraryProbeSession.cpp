@@ -28,6 +28,7 @@
 #include "engine/input/EditBox.h"
 #include "engine/network/HttpClient.h"
 #include "engine/resources/SpriteFrameCache.h"
+#include "engine/resources/TextureCache.h"
 #include "fish/Fish.h"
 #include "item/Item.h"
 #include "item/SystemRandom.h"
@@ -228,6 +229,19 @@ const engine::Node* shownFrame(const std::string& frameName, int index) {
     return index >= 0 && index < static_cast<int>(found.size()) ? found[index] : nullptr;
 }
 
+// The front-most shown sprite drawing the whole picture file (a picture loaded by its file name, not a sheet's frame).
+const engine::Node* shownPicture(const std::string& file) {
+    engine::Texture2D* texture = engine::TextureCache::getInstance()->textureForKey(file);
+    const engine::Node* found = nullptr;
+    if (!texture) return nullptr;
+    walkShown(sceneLayer(), [&](engine::Node* node) {
+        auto* sprite = dynamic_cast<engine::Sprite*>(node);
+        if (sprite && sprite->getTexture() == texture && onWindow(worldBox(sprite))) found = sprite;
+        return true;
+    });
+    return found;
+}
+
 WaterBox* currentWaterBox() {
     GameCore* core = GameCore::sharedGameCore();
     WaterBoxManager* boxes = core ? core->getWaterBoxManager() : nullptr;
@@ -254,13 +268,14 @@ const engine::Node* editBox(int index) {
     return index >= 0 && index < static_cast<int>(found.size()) ? found[index] : nullptr;
 }
 
-// "frame NAME [N]" (the N-th front-most shown sprite of that frame), "fish N", "item N", "moss N" (of the current
+// "frame NAME [N]" (the N-th front-most shown sprite of that frame), "picture FILE", "fish N", "item N", "moss N" (of the current
 // aquarium), "edit N" (the N-th shown edit box).
 const engine::Node* findControl(const std::string& query) {
     char kind[16] = {0};
     char name[128] = {0};
     int index = 0;
     if (std::sscanf(query.c_str(), "frame %127s %d", name, &index) >= 1) return shownFrame(name, index);
+    if (std::sscanf(query.c_str(), "picture %127s", name) == 1) return shownPicture(name);
     if (std::sscanf(query.c_str(), "%15s %d", kind, &index) == 2) {
         const std::string k = kind;
         if (k == "fish" || k == "item" || k == "moss") return objectSprite(k, index);

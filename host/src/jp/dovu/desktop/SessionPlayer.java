@@ -4,7 +4,12 @@ import java.io.File;
 import java.io.IOException;
 import java.nio.charset.StandardCharsets;
 import java.nio.file.Files;
+import java.util.Base64;
 import java.util.List;
+import java.util.Set;
+import java.util.TreeSet;
+import javax.crypto.Mac;
+import javax.crypto.spec.SecretKeySpec;
 import java.util.function.BooleanSupplier;
 import jp.dovu.engine.EngineRenderer;
 
@@ -15,7 +20,8 @@ import jp.dovu.engine.EngineRenderer;
  * host's uptime follows the frames. After each step it prints what a player sees and writes a picture named by the
  * step; the first step that does not reach what it expects ends the session.
  *
- * Options: --width W --height H --frames N (the most frames a step may take) --pictures DIR --seed S.
+ * Options: --width W --height H --frames N (the most frames a step may take) --pictures DIR --seed S, and --with
+ * GROUP,... for step groups whose screens are still being built (see SessionSteps.LATER_GROUPS).
  */
 public final class SessionPlayer {
     static final int FRAMES_PER_SECOND = 60;
@@ -54,6 +60,7 @@ public final class SessionPlayer {
         int frames = 900;
         int seed = 1;
         String pictures = null;
+        Set<String> extra = new TreeSet<>();
         try {
             for (int i = 0; i < args.length; i++) {
                 switch (args[i]) {
@@ -62,6 +69,12 @@ public final class SessionPlayer {
                     case "--frames": frames = Integer.parseInt(args[++i]); break;
                     case "--seed": seed = Integer.parseInt(args[++i]); break;
                     case "--pictures": pictures = args[++i]; break;
+                    case "--with":
+                        for (String group : args[++i].split(",")) {
+                            if (!SessionSteps.LATER_GROUPS.contains(group)) return usage("no step group " + group);
+                            extra.add(group);
+                        }
+                        break;
                     default: return usage("unknown argument " + args[i]);
                 }
             }
@@ -73,13 +86,15 @@ public final class SessionPlayer {
             return usage("the picture folder " + pictures + " does not exist");
         }
         SessionPlayer player = new SessionPlayer(width, height, frames, pictures, seed);
-        return player.play(SessionSteps.forDevice(player));
+        return player.play(SessionSteps.forDevice(player, extra));
     }
 
     private static int usage(String problem) {
         System.err.println("desktop host: " + problem);
         System.err.println("usage: DesktopHost session [--width W] [--height H] [--frames N] [--pictures DIR]"
-                + " [--seed S]");
+                + " [--seed S] [--with GROUP,...]");
+        System.err.println("  groups of steps whose screens are still being built: "
+                + String.join(", ", SessionSteps.LATER_GROUPS));
         return 2;
     }
 
@@ -301,6 +316,24 @@ public final class SessionPlayer {
             Files.write(HostSettings.dataDirectory().resolve(name), text.getBytes(StandardCharsets.UTF_8));
         } catch (IOException unwritable) {
             throw new StepFailed("the note " + name + " could not be written");
+        }
+    }
+
+    /**
+     * The store stand-in's signature of purchase data, as the local game server checks it: base64 of HMAC-SHA256
+     * with the store key of its data folder (the device's data folder's "server/store_key", in hex).
+     */
+    static String storeSignature(String purchaseData) {
+        try {
+            String hex = new String(Files.readAllBytes(HostSettings.dataDirectory().resolve("server/store_key")),
+                    StandardCharsets.US_ASCII).trim();
+            byte[] key = new byte[hex.length() / 2];
+            for (int i = 0; i < key.length; i++) key[i] = (byte) Integer.parseInt(hex.substring(2 * i, 2 * i + 2), 16);
+            Mac mac = Mac.getInstance("HmacSHA256");
+            mac.init(new SecretKeySpec(key, "HmacSHA256"));
+            return Base64.getEncoder().encodeToString(mac.doFinal(purchaseData.getBytes(StandardCharsets.UTF_8)));
+        } catch (IOException | java.security.GeneralSecurityException | NumberFormatException unusable) {
+            throw new StepFailed("the store key of the local server could not be used");
         }
     }
 

@@ -4,6 +4,7 @@ import static jp.dovu.desktop.SessionPlayer.expect;
 
 import java.util.ArrayList;
 import java.util.List;
+import java.util.Set;
 
 /**
  * The steps of the played session, each with what it does and what it expects. A fresh device plays the first
@@ -39,13 +40,22 @@ final class SessionSteps {
     private final SessionPlayer p;
     private final List<Step> steps = new ArrayList<>();
 
-    private SessionSteps(SessionPlayer player) {
+    /**
+     * Groups of steps whose screens are still being built (the tutorial's tour, the shop's count board, moves
+     * between aquariums, visits): played only when named, so the default session stays what the game can do.
+     */
+    static final List<String> LATER_GROUPS = List.of("tutorial", "shop", "move", "visit");
+
+    private final Set<String> extra;
+
+    private SessionSteps(SessionPlayer player, Set<String> extra) {
         this.p = player;
+        this.extra = extra;
     }
 
     /** The first session on a fresh device, or the return of the account the device holds. */
-    static List<Step> forDevice(SessionPlayer player) {
-        SessionSteps s = new SessionSteps(player);
+    static List<Step> forDevice(SessionPlayer player, Set<String> extra) {
+        SessionSteps s = new SessionSteps(player, extra);
         if (SessionPlayer.readNote(AQUARIUMS_NOTE) != null) {
             s.returning();
         } else {
@@ -107,6 +117,7 @@ final class SessionSteps {
             p.typeInto("edit 0", PLAYER_NAME);
             p.tap("frame btn_ok.png");
         }, "the home scene", () -> inScene("the home scene"));
+        if (extra.contains("tutorial")) tutorialTour();
         home();
         recordAquariums();
     }
@@ -116,11 +127,171 @@ final class SessionSteps {
         add("home", "the home scene settles", player -> p.awaitServer(), "the plain aquarium", this::homeAtRest);
         feeding();
         cleaning();
+        if (extra.contains("shop")) shopFishAndItem();
         sellFish();
         mailboxPresent();
         secondAquarium();
+        if (extra.contains("move")) moveFishToSecondAquarium();
+        coinPack();
         challengeReward();
+        if (extra.contains("visit")) visitWithLikeAndRequest();
         settings();
+    }
+
+    // --- steps of screens still being built
+
+    /**
+     * The tutorial's tour: the tutor's messages are passed with their next arrow and each pointed control is
+     * tapped where the hand points, until the tour has sent its end and the plain aquarium is left.
+     */
+    private void tutorialTour() {
+        add("tutorial", "the tutorial starts its tour", player -> { }, "the tutorial",
+                () -> panel("tutorial"));
+        add("tutorial_tour", "the player follows the tour to its end", player -> {
+            for (int turn = 0; turn < 400 && p.panelShown("tutorial"); turn++) {
+                if (p.shows("frame tutorial_next.png")) {
+                    p.tap("frame tutorial_next.png");
+                } else if (p.shows("frame hand.png")) {
+                    p.tap("frame hand.png");
+                } else {
+                    p.frames(10);
+                }
+                p.awaitServer();
+            }
+        }, "the tour over, the plain aquarium", () -> {
+            expect(!p.panelShown("tutorial"), "the tutorial gone");
+            homeAtRest();
+        });
+    }
+
+    private int fishBefore;
+    private int itemsBefore;
+
+    /** A fish and an interior item bought in the shop through the count board. */
+    private void shopFishAndItem() {
+        add("shop", "the player opens the menu and the shop", player -> {
+            openMenu();
+            p.tap("frame btn_shop.png");
+        }, "the shop", () -> panel("shop"));
+        add("fish_count_board", "the player presses the first fish's buy button", player -> {
+            p.tap("frame btn_fish_shop.png");
+            p.tap("frame btn_buy.png");
+        }, "the count board", () -> panel("count board"));
+        add("fish_bought", "the player buys one", player -> {
+            fishBefore = fishCount(1);
+            coinsBefore = p.amount("coins");
+            p.tap("frame btn_ok.png");
+            p.awaitServer();
+        }, "one fish more and fewer coins", () -> {
+            expect(fishCount(1) == fishBefore + 1, "one fish more than " + fishBefore);
+            expect(p.amount("coins") < coinsBefore, "fewer coins than " + coinsBefore);
+        });
+        add("item_count_board", "the player opens the interior list and presses a buy button", player -> {
+            if (!p.panelShown("shop")) {
+                openMenu();
+                p.tap("frame btn_shop.png");
+            }
+            p.tap("frame btn_interior_shop.png");
+            p.tap("frame btn_buy.png");
+        }, "the count board", () -> panel("count board"));
+        add("item_bought", "the player buys one; the item arrives in edit mode", player -> {
+            itemsBefore = itemCount(1);
+            p.tap("frame btn_ok.png");
+            p.awaitServer();
+        }, "item edit mode with one item more", () -> {
+            mode("item edit");
+            expect(itemCount(1) == itemsBefore + 1, "one item more than " + itemsBefore);
+        });
+        add("item_placed", "the player ends item edit mode", player -> {
+            p.tap("frame btn_cancel_big.png");
+            p.awaitServer();
+        }, "the plain aquarium", this::homeAtRest);
+    }
+
+    private String heldFish;
+
+    /** Fish edit mode by a long press; the fish is dropped onto the second aquarium's button. */
+    private void moveFishToSecondAquarium() {
+        add("fish_edit_mode", "the player holds a finger on a fish", player -> {
+            heldFish = fishInTheWater();
+            p.press(heldFish, 60);
+        }, "fish edit mode", () -> mode("fish edit"));
+        add("fish_moved", "the player drags the fish onto the second aquarium's button and ends edit mode",
+                player -> {
+                    float[] from = p.centreOf(heldFish);
+                    float[] to = p.centreOf("frame btn_tank.png 0");
+                    p.dragSurface(new float[][] {
+                            {from[0] / p.width(), from[1] / p.height()},
+                            {(from[0] + to[0]) / 2 / p.width(), (from[1] + to[1]) / 2 / p.height()},
+                            {to[0] / p.width(), to[1] / p.height()}});
+                    p.awaitServer();
+                    p.tap("frame btn_cancel_big.png");
+                    p.awaitServer();
+                }, "a fish in the second aquarium", () -> {
+                    homeAtRest();
+                    expect(fishCount(2) == 1, "one fish in aquarium 2, but " + fishCount(2) + " are there");
+                });
+    }
+
+    /** A coin pack through the purchase screen and the host's store stand-in, paid with a signed receipt. */
+    private void coinPack() {
+        add("coin_packs", "the player taps the coins in the status bar", player -> p.tap("frame bg_money.png"),
+                "the purchase screen", () -> panel("store purchase"));
+        add("store_dialog", "the player presses the first coin pack", player -> p.tap("frame icon_charge_coin_1.png"),
+                "the store's dialog for product 101", () -> expect(DesktopStore.waitingProduct() == 101,
+                        "product 101 in the store's dialog, but " + DesktopStore.waitingProduct() + " waits"));
+        add("coin_pack_paid", "the store takes the payment and hands over its receipt", player -> {
+            coinsBefore = p.amount("coins");
+            String data = "{\"orderId\":\"session-1\",\"productId\":\"101\",\"purchaseState\":0}";
+            DesktopStore.completeWithReceipt(data, SessionPlayer.storeSignature(data));
+            p.awaitServer();
+        }, "more coins", () -> expect(p.amount("coins") > coinsBefore, "more coins than " + coinsBefore));
+        add("purchase_closed", "the player closes the purchase screen", player -> {
+            if (p.message().length() > 0) p.tap("frame btn_ok.png");
+            p.tap("frame btn_cancel_shop.png");
+        }, "the plain aquarium", () -> {
+            homeAtRest();
+            noPanel();
+        });
+    }
+
+    /** A random search finds the neighbour's account; its aquarium is visited, liked and sent a friend request. */
+    private void visitWithLikeAndRequest() {
+        add("friends", "the player opens the menu and the friends", player -> {
+            openMenu();
+            p.tap("frame btn_friend.png");
+        }, "the friends", () -> panel("friends"));
+        // The first opening shows the friends' help over the panel, with a close button of its own.
+        add("friend_help_closed", "the player closes the friends' help", player -> {
+            if (p.shows("picture txt_tutorial_friend.png")) p.tap("frame btn_cancel_shop.png");
+        }, "the friends panel alone", () -> {
+            panel("friends");
+            expect(!p.shows("picture txt_tutorial_friend.png"), "the help gone");
+        });
+        add("random_search", "the player searches at random", player -> {
+            p.tap("frame btn_search.png");
+            p.tap("frame btn_search_random.png");
+            p.awaitServer();
+        }, "a found player to visit", () -> expect(p.shows("frame btn_visit.png"), "a visit button"));
+        add("visit", "the player visits the found player's aquarium", player -> {
+            p.tap("frame btn_visit.png");
+            p.awaitServer();
+        }, "the visit scene", () -> inScene("the visit scene"));
+        add("like", "the player likes the aquarium", player -> {
+            p.tap("frame btn_likeit_on.png");
+            p.awaitServer();
+        }, "the like given", () -> expect(p.shows("frame btn_likeit_off.png"), "the like button spent"));
+        add("friend_request", "the player opens the visit's friend panel and sends a friend request", player -> {
+            p.tap("frame btn_friend.png");
+            p.tap("frame btn_request_add_l.png");
+            p.awaitServer();
+        }, "the request sent", () -> expect(p.shows("frame btn_request_cancel_l.png"),
+                "the withdraw button of a sent request"));
+        add("home_again", "the player goes home", player -> {
+            if (p.shows("frame btn_cancel_mini.png")) p.tap("frame btn_cancel_mini.png");
+            p.tap("frame btn_home.png");
+            p.awaitServer();
+        }, "the home scene", this::homeAtRest);
     }
 
     private void openMenu() {
@@ -167,13 +338,14 @@ final class SessionSteps {
         });
         add("sell_asked", "the player presses sell", player -> {
             coinsBefore = p.amount("coins");
+            fishBefore = fishCount(1);
             p.tap("frame btn_sell.png");
         }, "the question whether to sell", () -> expect(p.shows("frame btn_yes.png"), "the sell board's yes"));
         add("sold", "the player confirms the sale", player -> {
             p.tap("frame btn_yes.png");
             p.awaitServer();
         }, "one fish fewer and more coins", () -> {
-            expect(fishCount(1) == 1, "one fish left in the aquarium, but " + fishCount(1) + " are there");
+            expect(fishCount(1) == fishBefore - 1, (fishBefore - 1) + " fish left, but " + fishCount(1) + " are there");
             expect(p.amount("coins") > coinsBefore, "more coins than " + coinsBefore);
         });
         // The detail closes by itself when the sold fish was the only one of its kind.
@@ -300,8 +472,8 @@ final class SessionSteps {
     private String middleFish() {
         for (int i = 0; p.shows("fish " + i); i++) {
             float[] at = p.centreOf("fish " + i);
-            if (at[1] > p.height() * 0.35f && at[1] < p.height() * 0.65f && at[0] > p.width() * 0.15f
-                    && at[0] < p.width() * 0.85f) {
+            if (at[1] > p.height() * 0.3f && at[1] < p.height() * 0.7f && at[0] > p.width() * 0.1f
+                    && at[0] < p.width() * 0.9f) {
                 return "fish " + i;
             }
         }
@@ -309,12 +481,21 @@ final class SessionSteps {
     }
 
     private static int fishCount(int aquarium) {
-        for (String line : LibraryProbe.aquariums().split("\n")) {
+        return countIn(aquarium, "fish ", ";");
+    }
+
+    private static int itemCount(int aquarium) {
+        return countIn(aquarium, "items ", null);
+    }
+
+    private static int countIn(int aquarium, String what, String end) {
+        for (String line : LibraryProbe.aquariums().split("\\n")) {
             if (!line.startsWith("aquarium " + aquarium + ": ")) continue;
-            String fish = line.substring(line.indexOf("fish ") + 5, line.indexOf(";"));
+            int from = line.indexOf(what) + what.length();
+            String list = end == null ? line.substring(from) : line.substring(from, line.indexOf(end, from));
+            if (list.equals("none")) return 0;
             int count = 0;
-            if (fish.equals("none")) return 0;
-            for (String kind : fish.split(" ")) count += Integer.parseInt(kind.substring(0, kind.indexOf('x')));
+            for (String kind : list.split(" ")) count += Integer.parseInt(kind.substring(0, kind.indexOf('x')));
             return count;
         }
         return -1;
