@@ -6,8 +6,6 @@ import java.nio.charset.StandardCharsets;
 import java.nio.file.Files;
 import java.util.Base64;
 import java.util.List;
-import java.util.Set;
-import java.util.TreeSet;
 import javax.crypto.Mac;
 import javax.crypto.spec.SecretKeySpec;
 import java.util.function.BooleanSupplier;
@@ -55,38 +53,15 @@ public final class SessionPlayer {
     }
 
     static int run(String[] args) {
-        int width = 1280;
-        int height = 800;
-        int frames = 900;
-        int seed = 1;
-        String pictures = null;
-        Set<String> extra = new TreeSet<>();
+        PlayOptions options;
         try {
-            for (int i = 0; i < args.length; i++) {
-                switch (args[i]) {
-                    case "--width": width = Integer.parseInt(args[++i]); break;
-                    case "--height": height = Integer.parseInt(args[++i]); break;
-                    case "--frames": frames = Integer.parseInt(args[++i]); break;
-                    case "--seed": seed = Integer.parseInt(args[++i]); break;
-                    case "--pictures": pictures = args[++i]; break;
-                    case "--with":
-                        for (String group : args[++i].split(",")) {
-                            if (!SessionSteps.LATER_GROUPS.contains(group)) return usage("no step group " + group);
-                            extra.add(group);
-                        }
-                        break;
-                    default: return usage("unknown argument " + args[i]);
-                }
-            }
-        } catch (NumberFormatException | ArrayIndexOutOfBoundsException bad) {
-            return usage("a size, a frame count or the seed is missing or no number");
+            options = PlayOptions.parse(args, 900, true);
+        } catch (PlayOptions.Bad bad) {
+            return usage(bad.getMessage());
         }
-        if (width <= 0 || height <= 0 || frames <= 0) return usage("sizes and the frame count must be positive");
-        if (pictures != null && !new File(pictures).isDirectory()) {
-            return usage("the picture folder " + pictures + " does not exist");
-        }
-        SessionPlayer player = new SessionPlayer(width, height, frames, pictures, seed);
-        return player.play(SessionSteps.forDevice(player, extra));
+        SessionPlayer player = new SessionPlayer(options.width, options.height, options.frames, options.pictures,
+                options.seed);
+        return player.play(SessionSteps.forDevice(player, options.with));
     }
 
     private static int usage(String problem) {
@@ -255,29 +230,27 @@ public final class SessionPlayer {
 
     /** A finger drawn across the surface through the points (fractions of the surface), a frame per point. */
     void swipeSurface(float[][] points) {
-        EngineRenderer.nativeTouchesBegin(0, points[0][0] * width, points[0][1] * height);
-        frame();
-        for (int i = 1; i < points.length; i++) {
-            EngineRenderer.nativeTouchesMove(0, points[i][0] * width, points[i][1] * height);
-            frame();
-        }
-        float[] last = points[points.length - 1];
-        EngineRenderer.nativeTouchesEnd(0, last[0] * width, last[1] * height);
-        frame();
+        stroke(points, false);
     }
 
     /** A slow drag: the finger rests at the last point before it lifts, so a list does not fling on. */
     void dragSurface(float[][] points) {
+        stroke(points, true);
+    }
+
+    private void stroke(float[][] points, boolean restAtTheEnd) {
         EngineRenderer.nativeTouchesBegin(0, points[0][0] * width, points[0][1] * height);
         frame();
         for (int i = 1; i < points.length; i++) {
             EngineRenderer.nativeTouchesMove(0, points[i][0] * width, points[i][1] * height);
             frame();
         }
-        frames(10);
         float[] last = points[points.length - 1];
-        EngineRenderer.nativeTouchesMove(0, last[0] * width, last[1] * height);
-        frame();
+        if (restAtTheEnd) {
+            frames(10);
+            EngineRenderer.nativeTouchesMove(0, last[0] * width, last[1] * height);
+            frame();
+        }
         EngineRenderer.nativeTouchesEnd(0, last[0] * width, last[1] * height);
         frame();
     }
