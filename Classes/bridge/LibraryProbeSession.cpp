@@ -198,7 +198,8 @@ std::string framePixels(const engine::Rect& box) {
     if (!view) return "";
     const engine::Rect& port = view->getViewPortRect();
     const float left = box.origin.x * view->getScaleX() + port.origin.x;
-    const float top = view->getFrameSize().height - ((box.origin.y + box.size.height) * view->getScaleY() + port.origin.y);
+    const float top =
+        view->getFrameSize().height - ((box.origin.y + box.size.height) * view->getScaleY() + port.origin.y);
     char text[96];
     std::snprintf(text, sizeof text, "%.1f %.1f %.1f %.1f", left, top, box.size.width * view->getScaleX(),
                   box.size.height * view->getScaleY());
@@ -251,7 +252,9 @@ WaterBox* currentWaterBox() {
 const engine::Node* objectSprite(const std::string& kind, int index) {
     WaterBox* box = currentWaterBox();
     if (!box || index < 0) return nullptr;
-    engine::Array* list = kind == "fish" ? box->getFishesOrderBuy() : kind == "item" ? box->getItems() : box->getMosses();
+    engine::Array* list = kind == "fish"   ? box->getFishesOrderBuy()
+                          : kind == "item" ? box->getItems()
+                                           : box->getMosses();
     if (!list || index >= static_cast<int>(list->count())) return nullptr;
     engine::Ref* object = list->objectAtIndex(index);
     if (auto* fish = dynamic_cast<Fish*>(object)) return fish->getSprite();
@@ -268,8 +271,8 @@ const engine::Node* editBox(int index) {
     return index >= 0 && index < static_cast<int>(found.size()) ? found[index] : nullptr;
 }
 
-// "frame NAME [N]" (the N-th front-most shown sprite of that frame), "picture FILE", "fish N", "item N", "moss N" (of the current
-// aquarium), "edit N" (the N-th shown edit box).
+// "frame NAME [N]" (the N-th front-most shown sprite of that frame), "picture FILE", "fish N", "item N",
+// "moss N" (of the current aquarium), "edit N" (the N-th shown edit box).
 const engine::Node* findControl(const std::string& query) {
     char kind[16] = {0};
     char name[128] = {0};

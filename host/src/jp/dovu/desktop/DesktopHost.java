@@ -6,7 +6,8 @@ import java.util.List;
 /**
  * The desktop host: loads the game library as the phone's application does (so its load hook runs). Without
  * arguments it checks that the library reaches this host through its bridge; with "play" it runs a headless play
- * session (see DesktopSession); with "session" it plays the scripted session (see SessionPlayer). Run with -Djava.library.path naming the library's folder.
+ * session (see DesktopSession); with "session" it plays the scripted session (see SessionPlayer). Run with
+ * -Djava.library.path naming the library's folder.
  */
 public final class DesktopHost {
     private DesktopHost() {}

@@ -39,7 +39,8 @@ public final class LibraryProbe {
     /**
      * Where a control is drawn, in frame pixels from the top-left corner: "left top width height", or "" when
      * nothing shown matches. Queries: "frame NAME [N]" (the N-th front-most shown sprite of that frame that takes
-     * touches, if it is a button), "picture FILE" (a sprite showing a whole picture file), "fish N", "item N", "moss N" (of the current aquarium), "edit N" (an edit box).
+     * touches, if it is a button), "picture FILE" (a sprite showing a whole picture file), "fish N", "item N",
+     * "moss N" (of the current aquarium), "edit N" (an edit box).
      */
     public static native String controlRect(String query);
 

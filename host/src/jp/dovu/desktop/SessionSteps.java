@@ -169,10 +169,8 @@ final class SessionSteps {
 
     /** A fish and an interior item bought in the shop through the count board. */
     private void shopFishAndItem() {
-        add("shop", "the player opens the menu and the shop", player -> {
-            openMenu();
-            p.tap("frame btn_shop.png");
-        }, "the shop", () -> panel("shop"));
+        fromMenu("shop", "the player opens the menu and the shop", "btn_shop.png",
+                "the shop", () -> panel("shop"));
         add("fish_count_board", "the player presses the first fish's buy button", player -> {
             p.tap("frame btn_fish_shop.png");
             p.tap("frame btn_buy.png");
@@ -257,10 +255,8 @@ final class SessionSteps {
 
     /** A random search finds the neighbour's account; its aquarium is visited, liked and sent a friend request. */
     private void visitWithLikeAndRequest() {
-        add("friends", "the player opens the menu and the friends", player -> {
-            openMenu();
-            p.tap("frame btn_friend.png");
-        }, "the friends", () -> panel("friends"));
+        fromMenu("friends", "the player opens the menu and the friends", "btn_friend.png",
+                "the friends", () -> panel("friends"));
         // The first opening shows the friends' help over the panel, with a close button of its own.
         add("friend_help_closed", "the player closes the friends' help", player -> {
             if (p.shows("picture txt_tutorial_friend.png")) p.tap("frame btn_cancel_shop.png");
@@ -294,15 +290,29 @@ final class SessionSteps {
         }, "the home scene", this::homeAtRest);
     }
 
+    /** A step that opens the menu board and presses one of its buttons. */
+    private void fromMenu(String name, String does, String button, String expects, SessionPlayer.Check check) {
+        add(name, does, player -> {
+            openMenu();
+            p.tap("frame " + button);
+        }, expects, check);
+    }
+
+    /** A step that ends on the plain aquarium with no panel. */
+    private void backToAquarium(String name, String does, Action action) {
+        add(name, does, action, "the plain aquarium", () -> {
+            homeAtRest();
+            noPanel();
+        });
+    }
+
     private void openMenu() {
         p.tap("frame btn_menu.png");
     }
 
     private void feeding() {
-        add("food_mode", "the player opens the menu and starts feeding", player -> {
-            openMenu();
-            p.tap("frame btn_feeding.png");
-        }, "food mode", () -> mode("food"));
+        fromMenu("food_mode", "the player opens the menu and starts feeding", "btn_feeding.png",
+                "food mode", () -> mode("food"));
         add("feed", "the player throws food into the water", player -> {
             for (float x : new float[] {0.3f, 0.5f, 0.7f}) p.tapSurface(x, 0.4f);
             p.frames(90);
@@ -315,10 +325,8 @@ final class SessionSteps {
     }
 
     private void cleaning() {
-        add("cleaning_mode", "the player opens the menu and starts cleaning", player -> {
-            openMenu();
-            p.tap("frame btn_clean.png");
-        }, "cleaning mode", () -> mode("cleaning"));
+        fromMenu("cleaning_mode", "the player opens the menu and starts cleaning", "btn_clean.png",
+                "cleaning mode", () -> mode("cleaning"));
         add("wipe", "the player wipes the glass", player -> p.swipeSurface(new float[][] {
                 {0.2f, 0.3f}, {0.35f, 0.45f}, {0.5f, 0.3f}, {0.65f, 0.45f}, {0.8f, 0.3f}}),
                 "cleaning mode", () -> mode("cleaning"));
@@ -349,13 +357,9 @@ final class SessionSteps {
             expect(p.amount("coins") > coinsBefore, "more coins than " + coinsBefore);
         });
         // The detail closes by itself when the sold fish was the only one of its kind.
-        add("fish_detail_closed", "the player closes the fish detail", player -> {
+        backToAquarium("fish_detail_closed", "the player closes the fish detail", player -> {
             if (p.panelShown("fish detail")) p.tap("frame btn_back.png");
-        },
-                "the plain aquarium", () -> {
-                    homeAtRest();
-                    noPanel();
-                });
+        });
     }
 
     private int diamondsBefore;
@@ -376,11 +380,7 @@ final class SessionSteps {
             expect(p.amount("diamonds") > diamondsBefore, "more diamonds than " + diamondsBefore);
             noMessage();
         });
-        add("mailbox_closed", "the player closes the mailbox", player -> p.tap("frame btn_cancel_shop.png"),
-                "the plain aquarium", () -> {
-                    homeAtRest();
-                    noPanel();
-                });
+        backToAquarium("mailbox_closed", "the player closes the mailbox", player -> p.tap("frame btn_cancel_shop.png"));
     }
 
     private void secondAquarium() {
@@ -392,19 +392,13 @@ final class SessionSteps {
             p.tap("frame btn_yes.png");
             p.awaitServer();
         }, "two aquariums", () -> expect(aquariumCount() == 2, "two aquariums, but there are " + aquariumCount()));
-        add("switcher_closed", "the player taps the water beside the switcher's board",
-                player -> p.tapSurface(0.5f, 0.6f),
-                "the plain aquarium", () -> {
-                    homeAtRest();
-                    noPanel();
-                });
+        backToAquarium("switcher_closed", "the player taps the water beside the switcher's board",
+                player -> p.tapSurface(0.5f, 0.6f));
     }
 
     private void challengeReward() {
-        add("challenges", "the player opens the challenges", player -> {
-            openMenu();
-            p.tap("frame btn_challenge.png");
-        }, "the challenges", () -> panel("challenges"));
+        fromMenu("challenges", "the player opens the challenges", "btn_challenge.png",
+                "the challenges", () -> panel("challenges"));
         // The first opening shows the challenges' help over the panel, closed by its own button.
         add("challenge_help_closed", "the player closes the challenges' help", player -> {
             p.tap("frame btn_cancel_shop.png");
@@ -435,25 +429,17 @@ final class SessionSteps {
             mode("challenge");
             expect(!p.panelShown("level-up board"), "the level-up board gone");
         });
-        add("challenges_closed", "the player closes the challenges", player -> p.tap("frame btn_cancel_shop.png"),
-                "the plain aquarium", () -> {
-                    homeAtRest();
-                    noPanel();
-                });
+        backToAquarium("challenges_closed", "the player closes the challenges",
+                player -> p.tap("frame btn_cancel_shop.png"));
     }
 
     private void settings() {
-        add("settings", "the player opens the settings", player -> {
-            openMenu();
-            p.tap("frame btn_setting.png");
-        }, "the settings", () -> panel("settings"));
+        fromMenu("settings", "the player opens the settings", "btn_setting.png",
+                "the settings", () -> panel("settings"));
         add("sound_off", "the player turns the sound off", player -> p.tap("frame btn_sound_on.png"),
                 "the sound button off", () -> expect(p.shows("frame btn_sound_off.png"), "the sound-off button"));
-        add("settings_closed", "the player closes the settings", player -> p.tap("frame btn_cancel_shop.png"),
-                "the plain aquarium", () -> {
-                    homeAtRest();
-                    noPanel();
-                });
+        backToAquarium("settings_closed", "the player closes the settings",
+                player -> p.tap("frame btn_cancel_shop.png"));
     }
 
     /** Whether the control is shown in the middle band of the surface, where the panels' lists show their rows. */
