@@ -33,6 +33,7 @@
 #include "item/Item.h"
 #include "item/SystemRandom.h"
 #include "model/GameCore.h"
+#include "network/Server.h"
 #include "model/MossSprite.h"
 #include "model/Player.h"
 #include "model/WaterBox.h"
@@ -357,6 +358,10 @@ extern "C" JNIEXPORT jboolean JNICALL Java_jp_dovu_desktop_LibraryProbe_awaitAns
     if (awaited == 0) return JNI_TRUE;
     return client->waitForCompletions(awaited, std::chrono::milliseconds(milliseconds)) >= awaited ? JNI_TRUE
                                                                                                    : JNI_FALSE;
+}
+
+extern "C" JNIEXPORT jboolean JNICALL Java_jp_dovu_desktop_LibraryProbe_serverQueueEmpty(JNIEnv*, jclass) {
+    return Server::sharedServer()->isQueueEmpty() ? JNI_TRUE : JNI_FALSE;
 }
 
 extern "C" JNIEXPORT void JNICALL Java_jp_dovu_desktop_LibraryProbe_seedRandom(JNIEnv*, jclass, jint seed) {

@@ -56,6 +56,9 @@ public final class LibraryProbe {
     /** Blocks until every awaited answer has arrived (the next frame hands them over); false on time-out. */
     public static native boolean awaitAnswers(int milliseconds);
 
+    /** Whether the server client's queue is empty: no command waits or is in flight. */
+    public static native boolean serverQueueEmpty();
+
     /** Seeds the game's random sources. */
     public static native void seedRandom(int seed);
 

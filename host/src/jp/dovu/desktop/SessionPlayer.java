@@ -190,7 +190,12 @@ public final class SessionPlayer {
 
     /** Waits for the server client's queue to empty: every request sent has been answered and taken. */
     void awaitServer() {
-        until("every server answer taken", () -> LibraryProbe.answersAwaited() == 0);
+        until("every server answer taken", this::serverIdle);
+    }
+
+    /** The server client's queue is empty and every answer sent for has been taken. */
+    boolean serverIdle() {
+        return LibraryProbe.serverQueueEmpty() && LibraryProbe.answersAwaited() == 0;
     }
 
     /** The centre of the control in frame pixels; the step fails when it is not shown within the most frames. */

@@ -320,7 +320,7 @@ final class SessionSteps {
         add("food_mode_closed", "the player ends food mode", player -> p.tap("frame btn_cancel_big.png"),
                 "the plain aquarium, the result sent", () -> {
                     homeAtRest();
-                    expect(LibraryProbe.answersAwaited() == 0, "the server's answer taken");
+                    expect(p.serverIdle(), "the server's answer taken");
                 });
     }
 
@@ -333,7 +333,7 @@ final class SessionSteps {
         add("cleaning_mode_closed", "the player ends cleaning mode", player -> p.tap("frame btn_cancel_big.png"),
                 "the plain aquarium, the result sent", () -> {
                     homeAtRest();
-                    expect(LibraryProbe.answersAwaited() == 0, "the server's answer taken");
+                    expect(p.serverIdle(), "the server's answer taken");
                 });
     }
 
