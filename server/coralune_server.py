@@ -37,6 +37,7 @@ import argparse
 import hmac
 import json
 import os
+import random
 import secrets
 import socket
 import ssl
@@ -369,10 +370,18 @@ def main():
     parser.add_argument("--control", action="store_true")
     parser.add_argument("--download-no", type=int, default=0,
                         help="the download number of the service check (0: every listed picture)")
+    parser.add_argument("--seed", type=int,
+                        help="draw the codes a player is shown (friend codes, restore passwords) from this seed, "
+                             "so that a played session's pictures repeat; account codes and secrets stay random")
+    parser.add_argument("--session-start", action="store_true",
+                        help="new accounts begin past the tutorial with two fish, an item and a present of "
+                             "diamonds, as the played session (scripts/run) needs them")
     options = parser.parse_args()
 
     data = os.path.abspath(options.data)
     store = Store(data)
+    if options.seed is not None:
+        store.shown_random = random.Random(options.seed)
     clock = Clock(options.clock)
     states = States()
     ca, certificate, key = make_certificates(os.path.join(data, "tls"))
@@ -385,6 +394,7 @@ def main():
 
     game_pages = Game(store, Catalogue(), clock, options.download_no, private_key(os.path.join(data, "store_key")),
                       private_key(os.path.join(data, "seal_key")))
+    game_pages.session_start = options.session_start
     GameHandler.context = {"game": game_pages, "states": states, "clock": clock, "token": token}
     ImageHandler.sheets = frozenset(downloadable_sheets())
     game = loopback.TlsServer(("127.0.0.1", options.game_port), GameHandler, tls)

@@ -36,6 +36,10 @@ LOGIN_BONUS_TABLE = "Resources/plists/login_bonus_%02d.plist"
 FISH_HUNGER_SECONDS = 24 * 3600
 FISH_BORN_WAIT = 3600
 MAX_BUY_COUNT = 99
+# What --session-start gives a new account: (species, count) of fish, and an item type.
+SESSION_START_FISH = (1, 2)
+SESSION_START_ITEM = 64
+SESSION_NEIGHBOUR = "Sora"
 NAME_LIMIT = 8
 DAILY_MISSIONS = 6
 # Levels at which an aquarium holds one more fish, and one more item (the client's rule).
@@ -61,6 +65,7 @@ SHARE_BONUS_DIAMONDS = 1
 GROW_SECONDS = 2 * 3600
 MAX_MOSS, MAX_STAR_EXP, MAX_DROP_DIAMONDS = 10, 20, 3
 CHALLENGE_LIST = "Resources/plists/challenge.plist"
+CHALLENGE_TEXTS = "Resources/plists/challenge_text.plist"
 
 
 # What each store product credits: (column, amount). The column names are the
@@ -108,6 +113,18 @@ def challenge_rewards(repo):
         rows = plistlib.load(f)
     return {int(row["id"]): (int(row["reward_gold"]), int(row["reward_diamond"]), int(row["reward_experience"]))
             for row in rows}
+
+def aquarium_challenges(repo):
+    """{aquarium count: challenge id} of the "Own N aquariums" challenges, found by their English texts."""
+    with open(os.path.join(repo, CHALLENGE_TEXTS), "rb") as f:
+        texts = plistlib.load(f)["en"]
+    found = {}
+    for index, text in enumerate(texts):
+        match = re.fullmatch(r"Own ([0-9]+) aquariums", text)
+        if match:
+            found[int(match.group(1))] = index + 1
+    return found
+
 
 class Refused(Exception):
     """A business error: the command is undone and the player told why."""
@@ -188,10 +205,13 @@ class Game:
         self.store_key = store_key
         self.seal_key = seal_key or secrets.token_bytes(32)
         self.rewards = challenge_rewards(REPO)
+        self.aquarium_challenges = aquarium_challenges(REPO)
         self.login_bonus = login_bonus_tables(REPO)
         self.store = store
         self.catalogue = catalogue
         self.clock = clock
+        # Set by --session-start: new accounts begin as the played session needs them (see _start_past_tutorial).
+        self.session_start = False
 
     # Accounts ---------------------------------------------------------------
     def member(self, form, need_secret=False):
@@ -211,16 +231,12 @@ class Game:
         return row
 
     def _issue_codes(self):
-        return secrets.token_hex(16), secrets.token_hex(16), secrets.token_hex(4).upper()
+        return secrets.token_hex(16), secrets.token_hex(16), "%08X" % self.store.shown_draw(16 ** 8)
 
-    def sign_up(self, form):
-        name = form.text("name")
-        if not valid_name(name):
-            raise Refused("Please choose a name of 1 to 8 characters.")
-        now = self.clock()
+    def _new_member(self, name, push_token):
+        """A new account with what a new player starts with; its id and the codes it is given."""
         code, secret, restore = self._issue_codes()
         salt = secrets.token_hex(8)
-        fish_count, item_count = holder_counts(1)
         cursor = self.store.run(
             "INSERT INTO members (code_hash, secret_hash, restore_hash, restore_sealed, salt, friend_code, name,"
             " total_experience, gold, purchase_gold, diamond, purchase_diamond, gold_ticket, push_token, created)"
@@ -228,12 +244,41 @@ class Game:
             hash_secret("", code), hash_secret(salt, secret), hash_secret(salt, restore), seal(self.seal_key, restore),
             salt,
             self.store.new_friend_code(), name, START["gold"], START["diamond"], START["gold_ticket"],
-            form.text("push_token", "")[:512], now)
+            push_token, self.clock())
         member_id = cursor.lastrowid
         self.store.run("INSERT INTO waterboxes (member_id, w_i) VALUES (?, 1)", member_id)
+        return member_id, code, secret, restore
+
+    def sign_up(self, form):
+        name = form.text("name")
+        if not valid_name(name):
+            raise Refused("Please choose a name of 1 to 8 characters.")
+        fish_count, item_count = holder_counts(1)
+        member_id, code, secret, restore = self._new_member(name, form.text("push_token", "")[:512])
+        if self.session_start:
+            self._start_past_tutorial(member_id)
         answer = self._sign_in(self.store.one("SELECT * FROM members WHERE id = ?", member_id))
         answer.update({"code": code, "s_code": secret, "extend_code": restore})
         return answer
+
+    def _start_past_tutorial(self, member_id):
+        """A new account of the played session: the tutorial already done, two fish and an item in the first
+        aquarium, and a present of diamonds in the mailbox (enough for a second aquarium)."""
+        self.store.run("UPDATE members SET event_bit = event_bit | 1 WHERE id = ?", member_id)
+        for _ in range(SESSION_START_FISH[1]):
+            self._new_fish(member_id, 1, SESSION_START_FISH[0], 0, 0)
+        self.store.run("INSERT INTO items (member_id, w_i, item_no, scale_type) VALUES (?, 1, ?, 3)",
+                       member_id, SESSION_START_ITEM)
+        self.give_present(member_id, "Welcome", 0, WATERBOX_DIAMONDS)
+        if self._value("SELECT COUNT(*) FROM members") == 1:
+            self._neighbour()
+
+    def _neighbour(self):
+        """Someone for the played session to find, visit, like and ask to be friends: an account nobody signs in
+        to (its codes are thrown away), with a fish in its aquarium."""
+        neighbour = self._new_member(SESSION_NEIGHBOUR, "")[0]
+        self.store.run("UPDATE members SET event_bit = event_bit | 1 WHERE id = ?", neighbour)
+        self._new_fish(neighbour, 1, SESSION_START_FISH[0], 0, 0)
 
     def sign_in(self, form):
         # Every account has a secret: a sign-in without it is refused too.
@@ -465,7 +510,20 @@ class Game:
             self._friends(member_id, answer)
             self._infos(member_id, answer)
             self._likes(member_id, answer)
+            self._achievements(member_id, answer)
         return answer
+
+    def _cleared_challenges(self, member_id):
+        """The challenges the account has cleared: so far those of the aquariums it owns."""
+        owned = self._value("SELECT COUNT(*) FROM waterboxes WHERE member_id = ?", member_id)
+        return sorted(cid for count, cid in self.aquarium_challenges.items() if count <= owned)
+
+    def _achievements(self, member_id, answer):
+        for index, cid in enumerate(self._cleared_challenges(member_id)):
+            answer["mca_ids_%d" % index] = cid
+        received = self.store.all("SELECT reward_id FROM rewards WHERE member_id = ? ORDER BY reward_id", member_id)
+        for index, reward in enumerate(received):
+            answer["mra_ids_%d" % index] = reward["reward_id"]
 
     # Spending ----------------------------------------------------------------
     def _charge(self, member_id, coins=0, diamonds=0, gold_tickets=0):
@@ -602,8 +660,11 @@ class Game:
         self._charge(row["id"], diamonds=WATERBOX_DIAMONDS)
         w_i = self._value("SELECT MAX(w_i) FROM waterboxes WHERE member_id = ?", row["id"]) + 1
         self.store.run("INSERT INTO waterboxes (member_id, w_i) VALUES (?, ?)", row["id"], w_i)
-        return self._answer_with_money(row["id"], {"waterbox_0": {"w_i": w_i, "m_c": 0, "d_e_c": 0, "d_d_c": 0,
-                                                                  "w_l_d_l": 0, "w_b_f": 1}})
+        answer = {"waterbox_0": {"w_i": w_i, "m_c": 0, "d_e_c": 0, "d_d_c": 0, "w_l_d_l": 0, "w_b_f": 1}}
+        cleared = self.aquarium_challenges.get(count + 1)
+        if cleared:
+            answer["pca_ids_0"] = cleared
+        return self._answer_with_money(row["id"], answer)
 
     def _sale_price(self, fish):
         return self.catalogue.fish_sell_price(fish["fish_no"], fish["kind"], fish["buy_ts"], self._full_grown(fish),

@@ -183,6 +183,12 @@ class Store:
         self.db.execute("PRAGMA synchronous=FULL")
         self.db.executescript(SCHEMA)
         self.lock = threading.Lock()
+        # Set by --seed: the codes a player is shown are drawn from it, so a played session repeats.
+        self.shown_random = None
+
+    def shown_draw(self, below):
+        """A number below `below` for a code the player is shown."""
+        return self.shown_random.randrange(below) if self.shown_random else secrets.randbelow(below)
 
     @contextmanager
     def transaction(self):
@@ -217,7 +223,7 @@ class Store:
     def new_friend_code(self):
         # Typed on a number pad: eight digits.
         while True:
-            code = "%08d" % secrets.randbelow(10 ** 8)
+            code = "%08d" % self.shown_draw(10 ** 8)
             if not self.one("SELECT 1 FROM members WHERE friend_code = ?", code):
                 return code
 

@@ -147,6 +147,8 @@ void Server::_observeReboot(engine::Ref* /*request*/) {
 
 unsigned Server::getQueueClearCount() const { return _requestQueue->getClearCount(); }
 
+bool Server::isQueueEmpty() const { return _requestQueue->getQueue() == nullptr; }
+
 void Server::onHttpRequestCompleted(engine::HttpClient* /*client*/, engine::HttpResponse* response) {
     auto* request = response ? dynamic_cast<CustomHttpRequest*>(response->getHttpRequest()) : nullptr;
     if (!request) return;

@@ -230,6 +230,8 @@ public:
     // Grows with every queue clear; a request queued before the last clear
     // runs none of its handlers.
     unsigned getQueueClearCount() const;
+    // Whether no command waits or is in flight.
+    bool isQueueEmpty() const;
 
     // The answer to a record, delivered on the main thread.
     void onHttpRequestCompleted(engine::HttpClient* client, engine::HttpResponse* response);

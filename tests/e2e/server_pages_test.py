@@ -4,6 +4,7 @@ spoken to directly over HTTPS (run by CTest as e2e_server_pages)."""
 
 import json
 import os
+import re
 import ssl
 import subprocess
 import sys
@@ -120,6 +121,27 @@ class ServerPagesTest(unittest.TestCase):
         self.assertEqual(self.page(clean)["exception"], 1)
         self.assertEqual(self.page(dict(clean, total_experience="20"))["exception"], 0)
         self.assertEqual(self.state(member_id)["member"]["total_experience"], 20)
+
+    def test_owning_aquariums_clears_their_challenges(self):
+        account, answer = self.new_account()
+        member_id = int(account["member_id"])
+        own_two = 93  # "Own 2 aquariums" in the packaged list
+        self.assertNotIn("mca_ids_0", answer)
+        self.admin(action="present", member_id=member_id, title="Diamonds", diamond=100)
+        present = self.state(member_id)["infos"][-1]["id"]
+        self.page(dict(account, page="receive_present", receive_present_info_id=str(present)))
+        bought = self.page(dict(account, page="buy_waterbox", spend_gold="0", spend_diamond="100"))
+        self.assertEqual(bought["exception"], 0)
+        self.assertEqual(bought["pca_ids_0"], own_two)
+        sign_in = dict(account, page="sign_in", s_code=answer["s_code"], m_l="2", favo_l_latest_id="0")
+        signed_in = self.page(sign_in)
+        self.assertEqual(signed_in["mca_ids_0"], own_two)
+        self.assertNotIn("mca_ids_1", signed_in)
+        self.assertNotIn("mra_ids_0", signed_in)
+        reward = dict(account, page="reward", reward_id=str(own_two), reward_gold="300", reward_diamond="0",
+                      reward_experience="10")
+        self.assertEqual(self.page(reward)["exception"], 0)
+        self.assertEqual(self.page(sign_in)["mra_ids_0"], own_two)
 
     def test_a_search_by_code_finds_the_player_of_that_code(self):
         _, umi_answer = self.new_account()
@@ -341,6 +363,56 @@ class ServerScriptTest(unittest.TestCase):
             # The servers went with the script.
             with self.assertRaises(OSError):
                 urllib.request.urlopen(request, context=tls, timeout=5)
+
+
+class SessionStartTest(unittest.TestCase):
+    """--session-start and --seed, as the played session starts the server."""
+
+    def start(self, folder):
+        process = subprocess.Popen(
+            [sys.executable, os.path.join(REPO, "server", "coralune_server.py"), "--data", folder, "--clock",
+             "1767225600", "--seed", "7", "--session-start", "--control"],
+            stdin=subprocess.PIPE, stdout=subprocess.PIPE, text=True)
+        self.addCleanup(process.wait, 10)
+        self.addCleanup(process.stdout.close)
+        self.addCleanup(process.stdin.close)
+        info = json.loads(process.stdout.readline())
+        return process, info, ssl.create_default_context(cafile=info["ca"])
+
+    def sign_up(self, info, tls, name):
+        body = urllib.parse.urlencode(dict(COMMON, page="sign_up", name=name, m_l="2")).encode("utf-8")
+        request = urllib.request.Request(info["game_url"].rstrip("/") + "/page_route.php", data=body)
+        with urllib.request.urlopen(request, context=tls, timeout=10) as answer:
+            return json.loads(answer.read())
+
+    def test_a_new_account_starts_past_the_tutorial_and_shown_codes_repeat_with_the_seed(self):
+        answers = []
+        for run in range(2):
+            with self.subTest(run=run), tempfile.TemporaryDirectory(prefix="coralune-start-") as folder:
+                process, info, tls = self.start(folder)
+                answer = self.sign_up(info, tls, "Hana")
+                answers.append(answer)
+                self.assertEqual(answer["member_event_bit"] & 1, 1)
+                fish = [value for key, value in answer.items() if re.fullmatch(r"fish_[0-9]+", key)]
+                items = [value for key, value in answer.items() if re.fullmatch(r"item_[0-9]+", key)]
+                self.assertEqual(len(fish), 2)
+                self.assertEqual(len(items), 1)
+                process.stdin.write(json.dumps({"cmd": "state", "member_id": answer["member_id"]}) + "\n")
+                process.stdin.flush()
+                state = json.loads(process.stdout.readline())["state"]
+                self.assertEqual([info_row["diamond"] for info_row in state["infos"] if info_row["type"] == 30], [100])
+                # Someone to find: the neighbour, made with the first account only.
+                process.stdin.write(json.dumps({"cmd": "state", "member_id": answer["member_id"] + 1}) + "\n")
+                process.stdin.flush()
+                self.assertEqual(json.loads(process.stdout.readline())["state"]["member"]["name"], "Sora")
+                second = self.sign_up(info, tls, "Umi")
+                self.assertEqual(second["member_id"], answer["member_id"] + 2)
+                process.stdin.close()
+        self.assertEqual(answers[0]["friend_code"], answers[1]["friend_code"])
+        self.assertEqual(answers[0]["extend_code"], answers[1]["extend_code"])
+        # Account codes and secrets stay random.
+        self.assertNotEqual(answers[0]["code"], answers[1]["code"])
+        self.assertNotEqual(answers[0]["s_code"], answers[1]["s_code"])
 
 
 if __name__ == "__main__":

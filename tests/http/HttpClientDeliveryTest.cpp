@@ -55,6 +55,26 @@ TEST_F(HttpClientTest, NothingIsDeliveredBeforeTheFrameStep) {
     EXPECT_EQ(client->waitForCompletions(1, std::chrono::milliseconds(0)), 0u);
 }
 
+// The played session waits for exactly the answers on their way, so that every run steps the same frames.
+TEST_F(HttpClientTest, UndeliveredCountsEachRequestUntilItsCompletionIsDelivered) {
+    server->answer("/a", ServerAnswer::json("{}"));
+    EXPECT_EQ(client->getUndeliveredCount(), 0u);
+    send(server->url("/a"));
+    EXPECT_EQ(client->getUndeliveredCount(), 1u);
+    ASSERT_EQ(client->waitForCompletions(1, std::chrono::seconds(20)), 1u);
+    EXPECT_EQ(client->getUndeliveredCount(), 1u);  // arrived, not yet delivered
+    test_support::stepFrame();
+    EXPECT_EQ(client->getUndeliveredCount(), 0u);
+
+    send(server->url("/a"));
+    send(server->url("/missing"));
+    EXPECT_EQ(client->getUndeliveredCount(), 2u);
+    ASSERT_EQ(client->waitForCompletions(2, std::chrono::seconds(20)), 2u);
+    test_support::stepFrame();
+    EXPECT_EQ(recorder->seen.size(), 3u);
+    EXPECT_EQ(client->getUndeliveredCount(), 0u);
+}
+
 TEST_F(HttpClientTest, RequestsRunOneAtATimeInHandOverOrder) {
     server->answer("/slow", ServerAnswer::json(R"({"ok":1})").delayed(300));
     for (const char* tag : {"first", "second", "third"}) send(server->url("/slow"), std::string("page=") + tag, tag);

@@ -44,6 +44,7 @@ struct HttpClient::Impl {
     std::condition_variable completionReady;
     std::deque<Job> pending;
     std::vector<Completion> completed;
+    std::size_t undelivered = 0;  // main thread only
     bool stopping = false;
     std::atomic<bool> cancel{false};
     std::thread worker;
@@ -109,6 +110,7 @@ void HttpClient::send(HttpRequest* request) {
     if (!request) return;
     startWorker();
     request->retain();
+    ++_impl->undelivered;
     TransferSetup setup;
     setup.method = request->getRequestType();
     setup.url = request->getUrl();
@@ -137,6 +139,8 @@ std::size_t HttpClient::waitForCompletions(std::size_t count, std::chrono::milli
     return _impl->completed.size();
 }
 
+std::size_t HttpClient::getUndeliveredCount() const { return _impl->undelivered; }
+
 void HttpClient::deliverCompletions() {
     HttpClient* client = g_instance;
     if (!client) return;
@@ -148,6 +152,7 @@ void HttpClient::deliverCompletions() {
     }
     for (Impl::Completion& completion : batch) {
         HttpRequest* request = completion.request;
+        if (generation == g_generation) --client->_impl->undelivered;
         // A completion handler may destroy the client; the rest then goes
         // undelivered, as on any destruction.
         if (generation == g_generation) {

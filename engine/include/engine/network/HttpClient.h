@@ -49,6 +49,8 @@ public:
     // Waits until at least `count` completions wait for the next frame step,
     // or the time is up; returns how many wait. Delivers nothing.
     std::size_t waitForCompletions(std::size_t count, std::chrono::milliseconds timeout);
+    // Requests handed over whose completions have not been delivered yet. Main thread only.
+    std::size_t getUndeliveredCount() const;
 
 private:
     struct Impl;

@@ -6,7 +6,8 @@ import java.util.List;
 /**
  * The desktop host: loads the game library as the phone's application does (so its load hook runs). Without
  * arguments it checks that the library reaches this host through its bridge; with "play" it runs a headless play
- * session (see DesktopSession). Run with -Djava.library.path naming the library's folder.
+ * session (see DesktopSession); with "session" it plays the scripted session (see SessionPlayer). Run with
+ * -Djava.library.path naming the library's folder.
  */
 public final class DesktopHost {
     private DesktopHost() {}
@@ -16,6 +17,9 @@ public final class DesktopHost {
         System.out.println("desktop host: library coralune loaded");
         if (args.length > 0 && args[0].equals("play")) {
             System.exit(DesktopSession.run(java.util.Arrays.copyOfRange(args, 1, args.length)));
+        }
+        if (args.length > 0 && args[0].equals("session")) {
+            System.exit(SessionPlayer.run(java.util.Arrays.copyOfRange(args, 1, args.length)));
         }
 
         String report = LibraryProbe.hostBridgeReport();

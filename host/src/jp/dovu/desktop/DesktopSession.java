@@ -32,28 +32,13 @@ public final class DesktopSession {
 
     /** Arguments: --width W --height H --frames N --pictures DIR. */
     static int run(String[] args) {
-        int width = 1280;
-        int height = 800;
-        int frames = 300;
-        String pictures = null;
+        PlayOptions options;
         try {
-            for (int i = 0; i < args.length; i++) {
-                switch (args[i]) {
-                    case "--width": width = Integer.parseInt(args[++i]); break;
-                    case "--height": height = Integer.parseInt(args[++i]); break;
-                    case "--frames": frames = Integer.parseInt(args[++i]); break;
-                    case "--pictures": pictures = args[++i]; break;
-                    default: return usage("unknown argument " + args[i]);
-                }
-            }
-        } catch (NumberFormatException | ArrayIndexOutOfBoundsException bad) {
-            return usage("a size or a frame count is missing or no number");
+            options = PlayOptions.parse(args, 300, false);
+        } catch (PlayOptions.Bad bad) {
+            return usage(bad.getMessage());
         }
-        if (width <= 0 || height <= 0 || frames <= 0) return usage("sizes and the frame count must be positive");
-        if (pictures != null && !new java.io.File(pictures).isDirectory()) {
-            return usage("the picture folder " + pictures + " does not exist");
-        }
-        new DesktopSession(width, height, frames, pictures).play();
+        new DesktopSession(options.width, options.height, options.frames, options.pictures).play();
         return 0;
     }
 
