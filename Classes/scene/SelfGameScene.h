@@ -273,6 +273,10 @@ public:
     // Tutorial hooks (SelfGameSceneTutorial.cpp) ---------------------------
     // One step of the tour while it runs; nothing once it has finished.
     void stepTutorial();
+    // While the tour runs, a queued event the tour did not ask for goes back
+    // into the queue unshown (true then): the sign-in's login bonus and what
+    // follows it show after the tour, not over the controls it points at.
+    bool _holdEventForTutorial();
     // TutorialLayerDelegate: the rectangles come unchanged from the layers that draw the controls.
     void touchEndedFromTutorial(const engine::Vec2& point) override;
     void presentFishInWaterBox(Fish* fish) override;

@@ -47,6 +47,7 @@ void SelfGameScene::_endEventAndAskNext() {
 // The queue's events ----------------------------------------------------------
 
 bool SelfGameScene::delegate_executeEventByLoginBonus() {
+    if (_holdEventForTutorial()) return false;
     _adOff();
     if (_loginBonusLayer) {
         _loginBonusLayer->show();
@@ -57,6 +58,7 @@ bool SelfGameScene::delegate_executeEventByLoginBonus() {
 }
 
 bool SelfGameScene::delegate_executeEventByDailyPickupEvent(DailyPickupEvent* event) {
+    if (_holdEventForTutorial()) return false;
     _adOff();
     // Without its picture the event closes at once, so the queue moves on.
     const char* file = event ? event->getFileName() : nullptr;
@@ -69,6 +71,7 @@ bool SelfGameScene::delegate_executeEventByDailyPickupEvent(DailyPickupEvent* ev
 }
 
 bool SelfGameScene::delegate_executeEventByInfoEvent(InfoEvent* event) {
+    if (_holdEventForTutorial()) return false;
     _adOff();
     if (_infoEventLayer && event) {
         _infoEventLayer->show();
@@ -79,6 +82,7 @@ bool SelfGameScene::delegate_executeEventByInfoEvent(InfoEvent* event) {
 }
 
 bool SelfGameScene::delegate_executeEventByAchievement(int achievementId) {
+    if (_holdEventForTutorial()) return false;
     if (!_challengeMessageLayer) {
         delegate_closedChallengeMessageLayer();
         return false;
@@ -90,6 +94,7 @@ bool SelfGameScene::delegate_executeEventByAchievement(int achievementId) {
 }
 
 bool SelfGameScene::delegate_executeEventByDaily(int dailyId) {
+    if (_holdEventForTutorial()) return false;
     if (!_dailyMessageLayer) {
         delegate_closedDailyMessageLayer();
         return false;
@@ -98,6 +103,7 @@ bool SelfGameScene::delegate_executeEventByDaily(int dailyId) {
 }
 
 bool SelfGameScene::delegate_executeEventByFavoriteRankIn(int year, int month, int rank, int value) {
+    if (_holdEventForTutorial()) return false;
     if (!_favoriteRankInLayer) {
         delegate_closedFavoriteRankInLayer();
         return false;
@@ -106,6 +112,7 @@ bool SelfGameScene::delegate_executeEventByFavoriteRankIn(int year, int month, i
 }
 
 void SelfGameScene::delegate_showPushMessage(PushEvent* event) {
+    if (_holdEventForTutorial()) return;
     if (!_pushLayer || !event) {
         GameCore::sharedGameCore()->closeEvent();
         return;

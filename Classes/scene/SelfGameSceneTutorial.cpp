@@ -11,6 +11,7 @@
 #include "fish/Fish.h"
 #include "item/Item.h"
 #include "model/AtlasManager.h"
+#include "model/EventManager.h"
 #include "model/GameCore.h"
 #include "model/Player.h"
 #include "model/WaterBox.h"
@@ -26,6 +27,13 @@ bool tutorialRunning() { return !GameCore::sharedGameCore()->haveFinishedTutoria
 
 void SelfGameScene::stepTutorial() {
     if (tutorialRunning() && _tutorialLayer) _tutorialLayer->step();
+}
+
+bool SelfGameScene::_holdEventForTutorial() {
+    if (!tutorialRunning() || !_tutorialLayer || _tutorialLayer->isAskingEvent()) return false;
+    // Not running, but still at the head: the next ask after the tour shows it.
+    GameCore::sharedGameCore()->getEventManager()->stopEvent();
+    return true;
 }
 
 // TutorialLayerDelegate ------------------------------------------------------------

@@ -643,7 +643,12 @@ void TutorialLayer::_runStep(int n) {
             step();
             return;
         }
-        case 81: GameCore::sharedGameCore()->event(); _delayStep(2.f); break;
+        case 81:
+            _askingEvent = true;
+            GameCore::sharedGameCore()->event();
+            _askingEvent = false;
+            _delayStep(2.f);
+            break;
         case 82: _guided = false; _fadeinColorSprite(); _showMessage(normal, m, "txt_tutorial_login_1.png"); break;
         case 83: _showMessage(normal, m, "txt_tutorial_login_2.png"); break;
         case 84: _showMessage(normal, m, "txt_tutorial_login_3.png"); break;

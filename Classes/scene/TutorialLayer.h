@@ -152,6 +152,8 @@ public:
     bool isFinished() const { return _finished; }
     bool isFinishing() const { return _finishing; }
     bool isGuided() const { return _guided; }
+    // True only while the tour itself asks the game core for the next event (its login bonus board).
+    bool isAskingEvent() const { return _askingEvent; }
     engine::Array* getRects() const { return _rects; }
     MenuButton* getSkipButton() const { return _skipButton; }
     engine::Sprite* getHand() const { return _hand; }
@@ -179,6 +181,7 @@ private:
     int _step = 0;
     bool _finished = false;
     bool _finishing = false;
+    bool _askingEvent = false;
     engine::ClippingNode* _clipping = nullptr;  // children of the layer, not retained
     engine::Sprite* _colorSprite = nullptr;
     engine::Sprite* _spotlight = nullptr;  // the clipping node's stencil

@@ -202,7 +202,8 @@ TEST_F(FixedAnswerTest, TheTwoFishPairUpAndTheBirthBringsFishThree) {
     const engine::Vec2 meeting = pair->crossPoint();
     pair->retain();
     tutorial->step();
-    EXPECT_EQ(tutorial->getStep(), 47);
+    // The newborn's arrival at the home scene makes the step after the birth's.
+    EXPECT_EQ(tutorial->getStep(), 48);
     ASSERT_EQ(currentWaterBox()->getFishes()->count(), 3u);
     Fish* baby = fishAt(2);
     EXPECT_EQ(baby->getId(), 3);

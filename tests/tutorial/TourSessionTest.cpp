@@ -1,9 +1,7 @@
 // A new player's whole tour on the real home scene against the local game
 // server: from the sign-up to "finish_tutorial", each step passed the way a
 // player passes it, by touching the control the tutorial highlights where it
-// is drawn. The screens' events that the home scene does not route yet are
-// stood in for by the test, each under the name of the hook it stands for.
-#include <set>
+// is drawn. Every step is made by the home scene's own hooks, none by the test.
 
 #include "Util/MenuButton.h"
 #include "Util/MessageLayer.h"
@@ -13,6 +11,7 @@
 #include "engine/resources/Image.h"
 #include "engine/resources/ImageFile.h"
 #include "engine/Scene.h"
+#include "engine/Scheduler.h"
 #include "engine/input/TouchDispatcher.h"
 #include "engine/resources/SoundEngine.h"
 #include "engine/resources/SpriteFrameCache.h"
@@ -27,6 +26,7 @@
 #include "scene/WindowMode.h"
 #include "side/LoginBonusLayer.h"
 #include "support/MessageBoards.h"
+#include "support/NodeTouch.h"
 
 namespace tutorialtest {
 namespace {
@@ -94,20 +94,6 @@ protected:
 
     int step() const { return home->getTutorialLayer() ? home->getTutorialLayer()->getStep() : -1; }
 
-    // Where the home scene does not route a screen's event yet, the test does what the hook would; it does
-    // so only while the tour still waits at the step the hook moves on.
-    void standIn(const char* hook) { standIns.insert(hook); }
-
-    // Every fish of the current aquarium that is not on screen yet goes into the aquarium layer and the pager.
-    void placeNewFish() {
-        for (engine::Ref* object : *Session::currentWaterBox()->getFishes()) {
-            auto* fish = static_cast<Fish*>(object);
-            if (fish->getSprite() && fish->getSprite()->getParent()) continue;
-            home->getWaterLayer()->putFish(fish);
-            home->getFishDetailLayer()->addPage(fish);
-        }
-    }
-
     // Food mode: the finger held on the first fish, a second at a time.
     void feedOnce() {
         Fish* fish = static_cast<Fish*>(Session::currentWaterBox()->getFishes()->objectAtIndex(0));
@@ -140,16 +126,13 @@ protected:
         const int n = step();
         tapAnywhere();
         ASSERT_FALSE(home->getLevelUpLayer()->isShowBoard());
-        if (step() != n) return;
-        standIn("delegate_clickedLevelUpCloseButton");
-        home->stepTutorial();
+        ASSERT_EQ(step(), n + 1) << "the board's close made no step";
     }
 
     // One move of the player for the step the tour waits at.
     void play(int n);
 
     SelfGameScene* home = nullptr;
-    std::set<std::string> standIns;
 };
 
 void TourSessionTest::play(int n) {
@@ -163,15 +146,9 @@ void TourSessionTest::play(int n) {
             ASSERT_TRUE(until([&] { return step() == n + 2; }));
             return;
         case 10:
+            // The shop's closing and the bought fish's arrival, with no count board.
             tapRect(home->getShopFishBuyButtonRectFromTutorial());
-            ASSERT_TRUE(until([&] { return step() >= 11 && !shop()->isVisible(); }));
-            return;
-        case 11:
-            // The bought fish's arrival from the shop.
-            standIn("delegate_closedShopLayerByShoppedFish");
-            placeNewFish();
-            home->_resetNormalSetting();
-            home->stepTutorial();
+            ASSERT_TRUE(until([&] { return step() == 12 && !shop()->isVisible(); }));
             return;
         case 16:
             tapRect(static_cast<Fish*>(Session::currentWaterBox()->getFishes()->objectAtIndex(0))->box());
@@ -189,16 +166,16 @@ void TourSessionTest::play(int n) {
                 return;
             }
             if (n == 62) {
+                // The shop's closing and the bought item's arrival, which opens the item edit mode.
                 tapRect(home->getShopItemBuyButtonRectFromTutorial());
-                ASSERT_TRUE(until([&] { return step() >= 63 && !shop()->isVisible(); }));
+                ASSERT_TRUE(until([&] { return step() == 64 && !shop()->isVisible(); }));
+                ASSERT_TRUE(home->getWindowMode()->isItemEditMode());
                 return;
             }
+            // A tutorial message (kind 20): one step as it shows, one on its OK.
             tapRect(home->getInfoLoginBonusButtonRectFromTutorial());
             ASSERT_FALSE(testsupport::boardTexts(home->getMessageLayer()).empty());
-            // A tutorial message (kind 20): one step as it shows, one on its OK.
-            if (step() != 91) return;
-            standIn("delegate_showMessage kind 20");
-            home->stepTutorial();
+            ASSERT_EQ(step(), 92);
             return;
         }
         case 22:
@@ -224,35 +201,19 @@ void TourSessionTest::play(int n) {
             tapRect(home->getFoodAndCleanModeEndButtonRectFromTutorial());
             seconds(0.5f);
             return;
-        case 47:
-            // The newborn's arrival.
-            standIn("delegate_sendNewFish");
-            placeNewFish();
-            home->stepTutorial();
-            return;
         case 61:
             tapRect(home->getShopItemTabRectFromTutorial());
             frames(5);
             return;
-        case 63: {
-            // The bought item's arrival, and the item edit mode it opens.
-            standIn("delegate_closedShopLayerByShoppedItem");
-            for (engine::Ref* object : *Session::currentWaterBox()->getItems()) {
-                home->getWaterLayer()->putItem(static_cast<Item*>(object), true);
-            }
-            home->_resetNormalSetting();
-            home->stepTutorial();
-            return;
-        }
         case 67:
-            // The item placed where the shop put it: the edit mode's close button.
-            if (home->getWindowMode()->isItemEditMode()) {
-                home->getWaterLayer()->clickCloseButtonForEditMode();
-                seconds(0.5f);
-                if (step() != 67) return;
-            }
-            standIn("delegateChangedWindowModeToNormalModeFromItemEditMode");
-            home->stepTutorial();
+            // The item left where the shop put it: the edit mode's close button.
+            ASSERT_TRUE(home->getWindowMode()->isItemEditMode());
+            ASSERT_TRUE(home->getWaterLayer()->getCloseButton()->isVisible());
+            testsupport::tapOn(home->getWaterLayer()->getCloseButton());
+            ASSERT_TRUE(until([&] { return step() == 68; }));
+            ASSERT_FALSE(home->getWindowMode()->isItemEditMode());
+            // The purchase and the edit mode held the scene still; their end lets it run again.
+            EXPECT_FALSE(director()->getScheduler()->isTargetPaused(home));
             return;
         case 74:
             tapRect(home->getMenuCleanButtonRectFromTutorial());
@@ -264,20 +225,14 @@ void TourSessionTest::play(int n) {
             return;
         case 81:
             // The queued login bonus, opened by the events routing.
-            if (!home->getLoginBonusLayer()->isVisible()) {
-                standIn("delegate_executeEventByLoginBonus");
-                home->getLoginBonusLayer()->show();
-            }
+            ASSERT_TRUE(home->getLoginBonusLayer()->isVisible());
             ASSERT_TRUE(until([&] { return step() == 82; }));
             return;
         case 86:
             ASSERT_TRUE(until([&] { return !home->getLoginBonusLayer()->getBusy(); }));
             tapAnywhere();
             ASSERT_FALSE(home->getLoginBonusLayer()->isVisible());
-            if (step() != 86) return;
-            standIn("delegate_closedLoginBonusLayer");
-            GameCore::sharedGameCore()->closeEvent();
-            home->stepTutorial();
+            ASSERT_EQ(step(), 87);
             return;
         case 87:
             tapRect(home->getInfoButtonRectFromTutorial());
@@ -290,7 +245,7 @@ void TourSessionTest::play(int n) {
             seconds(0.5f);
             ASSERT_TRUE(testsupport::tapNewestOk(home->getMessageLayer()));
             frames(2);
-            if (step() == 92) home->stepTutorial();
+            ASSERT_EQ(step(), 93);
             return;
         case 94:
             tapRect(home->getInfoLayerCloseButtonRectFromTutorial());
@@ -338,29 +293,20 @@ TEST_F(TourSessionTest, ANewPlayerGoesThroughTheWholeTour) {
     EXPECT_TRUE(std::is_sorted(seen.begin(), seen.end()) &&
                 std::adjacent_find(seen.begin(), seen.end()) == seen.end())
         << ::testing::PrintToString(seen);
-    for (int waited : {6, 10, 16, 22, 23, 35, 41, 45, 47, 61, 62, 67, 74, 77, 79, 86, 87, 90, 91, 94, 97, 98, 99}) {
+    for (int waited : {6, 10, 16, 22, 23, 35, 41, 45, 48, 61, 62, 67, 74, 77, 79, 86, 87, 90, 91, 94, 97, 98, 99}) {
         EXPECT_NE(std::find(seen.begin(), seen.end(), waited), seen.end()) << "step " << waited << " was not waited at";
     }
     EXPECT_EQ(std::find(seen.begin(), seen.end(), 29), seen.end()) << "the English tour has no step 29";
-    RecordProperty("stood_in_for", ::testing::PrintToString(standIns));
 
     // Nothing but the end of the tour went to the server.
     std::vector<std::string> pages = servers->receivedPages();
     pages.erase(pages.begin(), pages.begin() + static_cast<std::ptrdiff_t>(before));
     EXPECT_EQ(pages, std::vector<std::string>{"finish_tutorial"});
     EXPECT_TRUE(GameCore::sharedGameCore()->haveFinishedTutorial());
+    // The sign-up's login bonus waited in the queue through the tour and shows at its end.
+    EXPECT_TRUE(home->getLoginBonusLayer()->isVisible());
     expectModelMatchesServer();
 
-    // The hooks the home scene does not route yet, which the test stood in for.
-    const std::set<std::string> missing = {"delegate_closedShopLayerByShoppedFish",
-                                           "delegate_sendNewFish",
-                                           "delegate_closedShopLayerByShoppedItem",
-                                           "delegateChangedWindowModeToNormalModeFromItemEditMode",
-                                           "delegate_clickedLevelUpCloseButton",
-                                           "delegate_executeEventByLoginBonus",
-                                           "delegate_closedLoginBonusLayer",
-                                           "delegate_showMessage kind 20"};
-    for (const std::string& hook : standIns) EXPECT_EQ(missing.count(hook), 1u) << hook;
 }
 
 }  // namespace
