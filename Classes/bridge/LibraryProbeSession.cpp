@@ -43,8 +43,11 @@
 #include "scene/FishSellListLayer.h"
 #include "scene/GameScene.h"
 #include "scene/LevelUpLayer.h"
+#include "scene/StatusLayer.h"
 #include "scene/TutorialLayer.h"
 #include "scene/WaterBoxLayer.h"
+#include "scene/WaterBoxSelectBoardSprite.h"
+#include "scene/WaterLayer.h"
 #include "scene/WindowMode.h"
 #include "shop/PurchaseLayer.h"
 #include "shop/ShopBoardLayer.h"
@@ -272,18 +275,42 @@ const engine::Node* editBox(int index) {
     return index >= 0 && index < static_cast<int>(found.size()) ? found[index] : nullptr;
 }
 
+// The edit modes' tank board's button of the aquarium: a drop target, so it takes no touches of its own and is
+// not found as a frame.
+const engine::Node* tankButton(int waterBoxId) {
+    GameScene* scene = gameScene();
+    WaterLayer* water = scene ? scene->getWaterLayer() : nullptr;
+    WaterBoxSelectBoardSprite* board = water ? water->getSelectBoard() : nullptr;
+    MenuButton* button = board ? board->getTank(waterBoxId) : nullptr;
+    if (!button || !MenuButton::isVisibleReflexive(button) || !onWindow(worldBox(button))) return nullptr;
+    return button;
+}
+
+// The status bar's coins, while they take touches. Their frame's name is drawn from several sheets, and closing
+// one (the shop's) drops the name from the frame cache, so they are not always found as a frame.
+const engine::Node* statusCoins() {
+    GameScene* scene = gameScene();
+    StatusLayer* status = scene ? scene->getStatusLayer() : nullptr;
+    MenuButton* button = status ? status->getButton(StatusLayer::kGoldTag) : nullptr;
+    if (!button || !button->canTouch() || !MenuButton::isVisibleReflexive(button)) return nullptr;
+    return onWindow(worldBox(button)) ? button : nullptr;
+}
+
 // "frame NAME [N]" (the N-th front-most shown sprite of that frame), "picture FILE", "fish N", "item N",
-// "moss N" (of the current aquarium), "edit N" (the N-th shown edit box).
+// "moss N" (of the current aquarium), "edit N" (the N-th shown edit box), "tank ID" (the edit modes' tank board's
+// button of the aquarium), "coins" (the status bar's).
 const engine::Node* findControl(const std::string& query) {
     char kind[16] = {0};
     char name[128] = {0};
     int index = 0;
     if (std::sscanf(query.c_str(), "frame %127s %d", name, &index) >= 1) return shownFrame(name, index);
     if (std::sscanf(query.c_str(), "picture %127s", name) == 1) return shownPicture(name);
+    if (query == "coins") return statusCoins();
     if (std::sscanf(query.c_str(), "%15s %d", kind, &index) == 2) {
         const std::string k = kind;
         if (k == "fish" || k == "item" || k == "moss") return objectSprite(k, index);
         if (k == "edit") return editBox(index);
+        if (k == "tank") return tankButton(index);
     }
     return nullptr;
 }
