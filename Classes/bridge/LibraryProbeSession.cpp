@@ -43,6 +43,7 @@
 #include "scene/FishSellListLayer.h"
 #include "scene/GameScene.h"
 #include "scene/LevelUpLayer.h"
+#include "scene/SelfGameScene.h"
 #include "scene/StatusLayer.h"
 #include "scene/TutorialLayer.h"
 #include "scene/WaterBoxLayer.h"
@@ -329,6 +330,12 @@ std::string countsByType(engine::Array* list) {
     return text.empty() ? "none" : text;
 }
 
+// The tutorial's layer while the tour runs over the home scene, else null.
+TutorialLayer* runningTutorial() {
+    auto* scene = dynamic_cast<SelfGameScene*>(sceneLayer());
+    return scene ? scene->getTutorialLayer() : nullptr;
+}
+
 }  // namespace
 
 extern "C" JNIEXPORT jstring JNICALL Java_jp_dovu_desktop_LibraryProbe_screenMode(JNIEnv* env, jclass) {
@@ -339,6 +346,12 @@ extern "C" JNIEXPORT jstring JNICALL Java_jp_dovu_desktop_LibraryProbe_screenMod
 
 extern "C" JNIEXPORT jstring JNICALL Java_jp_dovu_desktop_LibraryProbe_panels(JNIEnv* env, jclass) {
     return dovunative::newJavaString(env, shownPanels());
+}
+
+// The tour's step number, or -1 when no tour runs.
+extern "C" JNIEXPORT jint JNICALL Java_jp_dovu_desktop_LibraryProbe_tutorialStep(JNIEnv*, jclass) {
+    TutorialLayer* tutorial = runningTutorial();
+    return tutorial ? tutorial->getStep() : -1;
 }
 
 extern "C" JNIEXPORT jstring JNICALL Java_jp_dovu_desktop_LibraryProbe_message(JNIEnv* env, jclass) {
@@ -359,7 +372,17 @@ extern "C" JNIEXPORT jstring JNICALL Java_jp_dovu_desktop_LibraryProbe_player(JN
 
 extern "C" JNIEXPORT jstring JNICALL Java_jp_dovu_desktop_LibraryProbe_controlRect(JNIEnv* env, jclass,
                                                                                     jstring query) {
-    const engine::Node* node = findControl(dovunative::javaStringToUtf8(env, query));
+    const std::string text = dovunative::javaStringToUtf8(env, query);
+    // "tutorial N": the N-th place where the tour lets a touch through to the control under it.
+    int index = 0;
+    if (std::sscanf(text.c_str(), "tutorial %d", &index) == 1) {
+        TutorialLayer* tutorial = runningTutorial();
+        engine::Array* rects = tutorial && tutorial->isGuided() ? tutorial->getRects() : nullptr;
+        if (!rects || index < 0 || index >= static_cast<int>(rects->count())) return dovunative::newJavaString(env, "");
+        return dovunative::newJavaString(
+            env, framePixels(static_cast<RectObject*>(rects->objectAtIndex(index))->getRect()));
+    }
+    const engine::Node* node = findControl(text);
     return dovunative::newJavaString(env, node ? framePixels(worldBox(node)) : "");
 }
 

@@ -145,18 +145,23 @@ final class SessionSteps {
     // --- the steps
 
     /**
-     * The tutorial's tour: the tutor's messages are passed with their next arrow and each pointed control is
-     * tapped where the hand points, until the tour has sent its end and the plain aquarium is left.
+     * The tutorial's tour: where the tour lets touches through to a control, the player taps it there; the tutor's
+     * messages are passed with their next arrow, until the tour has sent its end and the plain aquarium is left.
+     * Each new tour step is printed.
      */
     private void tutorialTour() {
         add("tutorial", "the tutorial starts its tour", player -> { }, "the tutorial",
                 () -> panel("tutorial"));
         add("tutorial_tour", "the player follows the tour to its end", player -> {
+            int shown = -2;
             for (int turn = 0; turn < 400 && p.panelShown("tutorial"); turn++) {
-                if (p.shows("frame tutorial_next.png")) {
+                int step = LibraryProbe.tutorialStep();
+                if (step != shown) System.out.println("  tour step " + step + ", " + p.mode() + ", " + p.panels());
+                shown = step;
+                if (p.shows("tutorial 0")) {
+                    p.tap("tutorial 0");
+                } else if (p.shows("frame tutorial_next.png")) {
                     p.tap("frame tutorial_next.png");
-                } else if (p.shows("frame hand.png")) {
-                    p.tap("frame hand.png");
                 } else {
                     p.frames(10);
                 }
