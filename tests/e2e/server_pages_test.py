@@ -379,6 +379,19 @@ class SessionStartTest(unittest.TestCase):
         info = json.loads(process.stdout.readline())
         return process, info, ssl.create_default_context(cafile=info["ca"])
 
+    @staticmethod
+    def state(process, member_id):
+        process.stdin.write(json.dumps({"cmd": "state", "member_id": member_id}) + "\n")
+        process.stdin.flush()
+        return json.loads(process.stdout.readline())["state"]
+
+    def assert_present_and_neighbour(self, process, member_id):
+        """The present of diamonds in the new account's mailbox, and someone to find: the neighbour, made with the
+        first account only."""
+        infos = self.state(process, member_id)["infos"]
+        self.assertEqual([info_row["diamond"] for info_row in infos if info_row["type"] == 30], [100])
+        self.assertEqual(self.state(process, member_id + 1)["member"]["name"], "Sora")
+
     def sign_up(self, info, tls, name):
         body = urllib.parse.urlencode(dict(COMMON, page="sign_up", name=name, m_l="2")).encode("utf-8")
         request = urllib.request.Request(info["game_url"].rstrip("/") + "/page_route.php", data=body)
@@ -397,14 +410,7 @@ class SessionStartTest(unittest.TestCase):
                 items = [value for key, value in answer.items() if re.fullmatch(r"item_[0-9]+", key)]
                 self.assertEqual(len(fish), 2)
                 self.assertEqual(len(items), 1)
-                process.stdin.write(json.dumps({"cmd": "state", "member_id": answer["member_id"]}) + "\n")
-                process.stdin.flush()
-                state = json.loads(process.stdout.readline())["state"]
-                self.assertEqual([info_row["diamond"] for info_row in state["infos"] if info_row["type"] == 30], [100])
-                # Someone to find: the neighbour, made with the first account only.
-                process.stdin.write(json.dumps({"cmd": "state", "member_id": answer["member_id"] + 1}) + "\n")
-                process.stdin.flush()
-                self.assertEqual(json.loads(process.stdout.readline())["state"]["member"]["name"], "Sora")
+                self.assert_present_and_neighbour(process, answer["member_id"])
                 second = self.sign_up(info, tls, "Umi")
                 self.assertEqual(second["member_id"], answer["member_id"] + 2)
                 process.stdin.close()
@@ -420,13 +426,7 @@ class SessionStartTest(unittest.TestCase):
             answer = self.sign_up(info, tls, "Hana")
             self.assertEqual(answer["member_event_bit"] & 1, 0)
             self.assertFalse([key for key in answer if re.fullmatch(r"(fish|item)_[0-9]+", key)])
-            process.stdin.write(json.dumps({"cmd": "state", "member_id": answer["member_id"]}) + "\n")
-            process.stdin.flush()
-            state = json.loads(process.stdout.readline())["state"]
-            self.assertEqual([info_row["diamond"] for info_row in state["infos"] if info_row["type"] == 30], [100])
-            process.stdin.write(json.dumps({"cmd": "state", "member_id": answer["member_id"] + 1}) + "\n")
-            process.stdin.flush()
-            self.assertEqual(json.loads(process.stdout.readline())["state"]["member"]["name"], "Sora")
+            self.assert_present_and_neighbour(process, answer["member_id"])
             process.stdin.close()
 
 

@@ -3,6 +3,7 @@ package jp.dovu.desktop;
 import static jp.dovu.desktop.SessionPlayer.expect;
 
 import java.util.ArrayList;
+import java.util.Arrays;
 import java.util.List;
 import java.util.Set;
 
@@ -347,7 +348,7 @@ final class SessionSteps {
      * over (earlier taps are swallowed), and closing one may show the next.
      */
     private void tapAway(String... popUps) {
-        for (int tap = 0; tap < 20 && java.util.Arrays.stream(popUps).anyMatch(p::panelShown); tap++) {
+        for (int tap = 0; tap < 20 && Arrays.stream(popUps).anyMatch(p::panelShown); tap++) {
             p.tapSurface(0.5f, 0.5f);
             p.frames(30);
         }
