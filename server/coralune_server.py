@@ -376,6 +376,9 @@ def main():
     parser.add_argument("--session-start", action="store_true",
                         help="new accounts begin past the tutorial with two fish, an item and a present of "
                              "diamonds, as the played session (scripts/run) needs them")
+    parser.add_argument("--session-tour", action="store_true",
+                        help="with --session-start: new accounts keep the tutorial and get only the present and "
+                             "the neighbour, for a played session that follows the tutorial's tour")
     options = parser.parse_args()
 
     data = os.path.abspath(options.data)
@@ -395,6 +398,7 @@ def main():
     game_pages = Game(store, Catalogue(), clock, options.download_no, private_key(os.path.join(data, "store_key")),
                       private_key(os.path.join(data, "seal_key")))
     game_pages.session_start = options.session_start
+    game_pages.session_tour = options.session_tour
     GameHandler.context = {"game": game_pages, "states": states, "clock": clock, "token": token}
     ImageHandler.sheets = frozenset(downloadable_sheets())
     game = loopback.TlsServer(("127.0.0.1", options.game_port), GameHandler, tls)

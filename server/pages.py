@@ -210,8 +210,10 @@ class Game:
         self.store = store
         self.catalogue = catalogue
         self.clock = clock
-        # Set by --session-start: new accounts begin as the played session needs them (see _start_past_tutorial).
+        # Set by --session-start: new accounts begin as the played session needs them (see _start_past_tutorial);
+        # with --session-tour too they keep the tutorial and get only what its tour does not give (_start_for_tour).
         self.session_start = False
+        self.session_tour = False
 
     # Accounts ---------------------------------------------------------------
     def member(self, form, need_secret=False):
@@ -255,7 +257,9 @@ class Game:
             raise Refused("Please choose a name of 1 to 8 characters.")
         fish_count, item_count = holder_counts(1)
         member_id, code, secret, restore = self._new_member(name, form.text("push_token", "")[:512])
-        if self.session_start:
+        if self.session_start and self.session_tour:
+            self._start_for_tour(member_id)
+        elif self.session_start:
             self._start_past_tutorial(member_id)
         answer = self._sign_in(self.store.one("SELECT * FROM members WHERE id = ?", member_id))
         answer.update({"code": code, "s_code": secret, "extend_code": restore})
@@ -269,6 +273,11 @@ class Game:
             self._new_fish(member_id, 1, SESSION_START_FISH[0], 0, 0)
         self.store.run("INSERT INTO items (member_id, w_i, item_no, scale_type) VALUES (?, 1, ?, 3)",
                        member_id, SESSION_START_ITEM)
+        self._start_for_tour(member_id)
+
+    def _start_for_tour(self, member_id):
+        """What the tutorial's tour does not give the played session: a present of diamonds in the mailbox (enough
+        for a second aquarium) and, with the first account, a neighbour to visit."""
         self.give_present(member_id, "Welcome", 0, WATERBOX_DIAMONDS)
         if self._value("SELECT COUNT(*) FROM members") == 1:
             self._neighbour()

@@ -43,8 +43,12 @@
 #include "scene/FishSellListLayer.h"
 #include "scene/GameScene.h"
 #include "scene/LevelUpLayer.h"
+#include "scene/SelfGameScene.h"
+#include "scene/StatusLayer.h"
 #include "scene/TutorialLayer.h"
 #include "scene/WaterBoxLayer.h"
+#include "scene/WaterBoxSelectBoardSprite.h"
+#include "scene/WaterLayer.h"
 #include "scene/WindowMode.h"
 #include "shop/PurchaseLayer.h"
 #include "shop/ShopBoardLayer.h"
@@ -272,18 +276,42 @@ const engine::Node* editBox(int index) {
     return index >= 0 && index < static_cast<int>(found.size()) ? found[index] : nullptr;
 }
 
+// The edit modes' tank board's button of the aquarium: a drop target, so it takes no touches of its own and is
+// not found as a frame.
+const engine::Node* tankButton(int waterBoxId) {
+    GameScene* scene = gameScene();
+    WaterLayer* water = scene ? scene->getWaterLayer() : nullptr;
+    WaterBoxSelectBoardSprite* board = water ? water->getSelectBoard() : nullptr;
+    MenuButton* button = board ? board->getTank(waterBoxId) : nullptr;
+    if (!button || !MenuButton::isVisibleReflexive(button) || !onWindow(worldBox(button))) return nullptr;
+    return button;
+}
+
+// The status bar's coins, while they take touches. Their frame's name is drawn from several sheets, and closing
+// one (the shop's) drops the name from the frame cache, so they are not always found as a frame.
+const engine::Node* statusCoins() {
+    GameScene* scene = gameScene();
+    StatusLayer* status = scene ? scene->getStatusLayer() : nullptr;
+    MenuButton* button = status ? status->getButton(StatusLayer::kGoldTag) : nullptr;
+    if (!button || !button->canTouch() || !MenuButton::isVisibleReflexive(button)) return nullptr;
+    return onWindow(worldBox(button)) ? button : nullptr;
+}
+
 // "frame NAME [N]" (the N-th front-most shown sprite of that frame), "picture FILE", "fish N", "item N",
-// "moss N" (of the current aquarium), "edit N" (the N-th shown edit box).
+// "moss N" (of the current aquarium), "edit N" (the N-th shown edit box), "tank ID" (the edit modes' tank board's
+// button of the aquarium), "coins" (the status bar's).
 const engine::Node* findControl(const std::string& query) {
     char kind[16] = {0};
     char name[128] = {0};
     int index = 0;
     if (std::sscanf(query.c_str(), "frame %127s %d", name, &index) >= 1) return shownFrame(name, index);
     if (std::sscanf(query.c_str(), "picture %127s", name) == 1) return shownPicture(name);
+    if (query == "coins") return statusCoins();
     if (std::sscanf(query.c_str(), "%15s %d", kind, &index) == 2) {
         const std::string k = kind;
         if (k == "fish" || k == "item" || k == "moss") return objectSprite(k, index);
         if (k == "edit") return editBox(index);
+        if (k == "tank") return tankButton(index);
     }
     return nullptr;
 }
@@ -302,6 +330,12 @@ std::string countsByType(engine::Array* list) {
     return text.empty() ? "none" : text;
 }
 
+// The tutorial's layer while the tour runs over the home scene, else null.
+TutorialLayer* runningTutorial() {
+    auto* scene = dynamic_cast<SelfGameScene*>(sceneLayer());
+    return scene ? scene->getTutorialLayer() : nullptr;
+}
+
 }  // namespace
 
 extern "C" JNIEXPORT jstring JNICALL Java_jp_dovu_desktop_LibraryProbe_screenMode(JNIEnv* env, jclass) {
@@ -312,6 +346,12 @@ extern "C" JNIEXPORT jstring JNICALL Java_jp_dovu_desktop_LibraryProbe_screenMod
 
 extern "C" JNIEXPORT jstring JNICALL Java_jp_dovu_desktop_LibraryProbe_panels(JNIEnv* env, jclass) {
     return dovunative::newJavaString(env, shownPanels());
+}
+
+// The tour's step number, or -1 when no tour runs.
+extern "C" JNIEXPORT jint JNICALL Java_jp_dovu_desktop_LibraryProbe_tutorialStep(JNIEnv*, jclass) {
+    TutorialLayer* tutorial = runningTutorial();
+    return tutorial ? tutorial->getStep() : -1;
 }
 
 extern "C" JNIEXPORT jstring JNICALL Java_jp_dovu_desktop_LibraryProbe_message(JNIEnv* env, jclass) {
@@ -332,7 +372,17 @@ extern "C" JNIEXPORT jstring JNICALL Java_jp_dovu_desktop_LibraryProbe_player(JN
 
 extern "C" JNIEXPORT jstring JNICALL Java_jp_dovu_desktop_LibraryProbe_controlRect(JNIEnv* env, jclass,
                                                                                     jstring query) {
-    const engine::Node* node = findControl(dovunative::javaStringToUtf8(env, query));
+    const std::string text = dovunative::javaStringToUtf8(env, query);
+    // "tutorial N": the N-th place where the tour lets a touch through to the control under it.
+    int index = 0;
+    if (std::sscanf(text.c_str(), "tutorial %d", &index) == 1) {
+        TutorialLayer* tutorial = runningTutorial();
+        engine::Array* rects = tutorial && tutorial->isGuided() ? tutorial->getRects() : nullptr;
+        if (!rects || index < 0 || index >= static_cast<int>(rects->count())) return dovunative::newJavaString(env, "");
+        return dovunative::newJavaString(
+            env, framePixels(static_cast<RectObject*>(rects->objectAtIndex(index))->getRect()));
+    }
+    const engine::Node* node = findControl(text);
     return dovunative::newJavaString(env, node ? framePixels(worldBox(node)) : "");
 }
 

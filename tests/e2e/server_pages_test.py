@@ -368,16 +368,29 @@ class ServerScriptTest(unittest.TestCase):
 class SessionStartTest(unittest.TestCase):
     """--session-start and --seed, as the played session starts the server."""
 
-    def start(self, folder):
+    def start(self, folder, *extra):
         process = subprocess.Popen(
             [sys.executable, os.path.join(REPO, "server", "coralune_server.py"), "--data", folder, "--clock",
-             "1767225600", "--seed", "7", "--session-start", "--control"],
+             "1767225600", "--seed", "7", "--session-start", "--control", *extra],
             stdin=subprocess.PIPE, stdout=subprocess.PIPE, text=True)
         self.addCleanup(process.wait, 10)
         self.addCleanup(process.stdout.close)
         self.addCleanup(process.stdin.close)
         info = json.loads(process.stdout.readline())
         return process, info, ssl.create_default_context(cafile=info["ca"])
+
+    @staticmethod
+    def state(process, member_id):
+        process.stdin.write(json.dumps({"cmd": "state", "member_id": member_id}) + "\n")
+        process.stdin.flush()
+        return json.loads(process.stdout.readline())["state"]
+
+    def assert_present_and_neighbour(self, process, member_id):
+        """The present of diamonds in the new account's mailbox, and someone to find: the neighbour, made with the
+        first account only."""
+        infos = self.state(process, member_id)["infos"]
+        self.assertEqual([info_row["diamond"] for info_row in infos if info_row["type"] == 30], [100])
+        self.assertEqual(self.state(process, member_id + 1)["member"]["name"], "Sora")
 
     def sign_up(self, info, tls, name):
         body = urllib.parse.urlencode(dict(COMMON, page="sign_up", name=name, m_l="2")).encode("utf-8")
@@ -397,14 +410,7 @@ class SessionStartTest(unittest.TestCase):
                 items = [value for key, value in answer.items() if re.fullmatch(r"item_[0-9]+", key)]
                 self.assertEqual(len(fish), 2)
                 self.assertEqual(len(items), 1)
-                process.stdin.write(json.dumps({"cmd": "state", "member_id": answer["member_id"]}) + "\n")
-                process.stdin.flush()
-                state = json.loads(process.stdout.readline())["state"]
-                self.assertEqual([info_row["diamond"] for info_row in state["infos"] if info_row["type"] == 30], [100])
-                # Someone to find: the neighbour, made with the first account only.
-                process.stdin.write(json.dumps({"cmd": "state", "member_id": answer["member_id"] + 1}) + "\n")
-                process.stdin.flush()
-                self.assertEqual(json.loads(process.stdout.readline())["state"]["member"]["name"], "Sora")
+                self.assert_present_and_neighbour(process, answer["member_id"])
                 second = self.sign_up(info, tls, "Umi")
                 self.assertEqual(second["member_id"], answer["member_id"] + 2)
                 process.stdin.close()
@@ -413,6 +419,15 @@ class SessionStartTest(unittest.TestCase):
         # Account codes and secrets stay random.
         self.assertNotEqual(answers[0]["code"], answers[1]["code"])
         self.assertNotEqual(answers[0]["s_code"], answers[1]["s_code"])
+
+    def test_with_the_tour_a_new_account_keeps_the_tutorial_and_gets_the_present_and_the_neighbour(self):
+        with tempfile.TemporaryDirectory(prefix="coralune-tour-") as folder:
+            process, info, tls = self.start(folder, "--session-tour")
+            answer = self.sign_up(info, tls, "Hana")
+            self.assertEqual(answer["member_event_bit"] & 1, 0)
+            self.assertFalse([key for key in answer if re.fullmatch(r"(fish|item)_[0-9]+", key)])
+            self.assert_present_and_neighbour(process, answer["member_id"])
+            process.stdin.close()
 
 
 if __name__ == "__main__":

@@ -30,6 +30,9 @@ public final class LibraryProbe {
     /** The panels and pop-ups shown, bottom first, ", " between; "" when none is. */
     public static native String panels();
 
+    /** The tutorial tour's step number, or -1 when no tour runs. */
+    public static native int tutorialStep();
+
     /** The texts of the message dialog's board in front, " / " between; "" when no message shows. */
     public static native String message();
 
@@ -40,7 +43,9 @@ public final class LibraryProbe {
      * Where a control is drawn, in frame pixels from the top-left corner: "left top width height", or "" when
      * nothing shown matches. Queries: "frame NAME [N]" (the N-th front-most shown sprite of that frame that takes
      * touches, if it is a button), "picture FILE" (a sprite showing a whole picture file), "fish N", "item N",
-     * "moss N" (of the current aquarium), "edit N" (an edit box).
+     * "moss N" (of the current aquarium), "edit N" (an edit box), "tank ID" (the edit modes' tank board's button of
+     * the aquarium), "coins" (the status bar's), "tutorial N" (the N-th place the tutorial's tour lets touches
+     * through).
      */
     public static native String controlRect(String query);
 

@@ -3,6 +3,7 @@ package jp.dovu.desktop;
 import static jp.dovu.desktop.SessionPlayer.expect;
 
 import java.util.ArrayList;
+import java.util.Arrays;
 import java.util.List;
 import java.util.Set;
 
@@ -41,10 +42,10 @@ final class SessionSteps {
     private final List<Step> steps = new ArrayList<>();
 
     /**
-     * Groups of steps whose screens are still being built (the tutorial's tour, the shop's count board, moves
-     * between aquariums, visits): played only when named, so the default session stays what the game can do.
+     * Groups of steps whose screens are still being built (the tutorial's tour over the home scene): played only
+     * when named, so the default session stays what the game can do.
      */
-    static final List<String> LATER_GROUPS = List.of("tutorial", "shop", "move", "visit");
+    static final List<String> LATER_GROUPS = List.of("tutorial");
 
     private final Set<String> extra;
 
@@ -122,37 +123,46 @@ final class SessionSteps {
         recordAquariums();
     }
 
-    // The screens of the home scene that the game has so far.
+    // The home scene's screens in the order a new player meets them.
     private void home() {
-        add("home", "the home scene settles", player -> p.awaitServer(), "the plain aquarium", this::homeAtRest);
+        // The first sign-in of the day shows the login bonus board over the aquarium; once its stamp has landed,
+        // a tap closes it (taps before that are swallowed).
+        add("home", "the home scene settles", player -> p.awaitServer(), "the day's login bonus",
+                () -> panel("login bonus"));
+        backToAquarium("login_bonus_closed", "the player taps the login bonus away", player -> tapAway("login bonus"));
         feeding();
         cleaning();
-        if (extra.contains("shop")) shopFishAndItem();
+        shopFishAndItem();
         sellFish();
         mailboxPresent();
         secondAquarium();
-        if (extra.contains("move")) moveFishToSecondAquarium();
+        moveFishToSecondAquarium();
         coinPack();
         challengeReward();
-        if (extra.contains("visit")) visitWithLikeAndRequest();
+        visitWithLikeAndRequest();
         settings();
     }
 
-    // --- steps of screens still being built
+    // --- the steps
 
     /**
-     * The tutorial's tour: the tutor's messages are passed with their next arrow and each pointed control is
-     * tapped where the hand points, until the tour has sent its end and the plain aquarium is left.
+     * The tutorial's tour: where the tour lets touches through to a control, the player taps it there; the tutor's
+     * messages are passed with their next arrow, until the tour has sent its end and the plain aquarium is left.
+     * Each new tour step is printed.
      */
     private void tutorialTour() {
         add("tutorial", "the tutorial starts its tour", player -> { }, "the tutorial",
                 () -> panel("tutorial"));
         add("tutorial_tour", "the player follows the tour to its end", player -> {
+            int shown = -2;
             for (int turn = 0; turn < 400 && p.panelShown("tutorial"); turn++) {
-                if (p.shows("frame tutorial_next.png")) {
+                int step = LibraryProbe.tutorialStep();
+                if (step != shown) System.out.println("  tour step " + step + ", " + p.mode() + ", " + p.panels());
+                shown = step;
+                if (p.shows("tutorial 0")) {
+                    p.tap("tutorial 0");
+                } else if (p.shows("frame tutorial_next.png")) {
                     p.tap("frame tutorial_next.png");
-                } else if (p.shows("frame hand.png")) {
-                    p.tap("frame hand.png");
                 } else {
                     p.frames(10);
                 }
@@ -214,10 +224,16 @@ final class SessionSteps {
             heldFish = fishInTheWater();
             p.press(heldFish, 60);
         }, "fish edit mode", () -> mode("fish edit"));
+        // With more than one aquarium the first edit mode shows the help of the tank board once.
+        add("tank_help_closed", "the player taps the tank board's help away", player -> tapAway("help picture"),
+                "fish edit mode alone", () -> {
+                    mode("fish edit");
+                    noPanel();
+                });
         add("fish_moved", "the player drags the fish onto the second aquarium's button and ends edit mode",
                 player -> {
                     float[] from = p.centreOf(heldFish);
-                    float[] to = p.centreOf("frame btn_tank.png 0");
+                    float[] to = p.centreOf("tank 2");
                     p.dragSurface(new float[][] {
                             {from[0] / p.width(), from[1] / p.height()},
                             {(from[0] + to[0]) / 2 / p.width(), (from[1] + to[1]) / 2 / p.height()},
@@ -233,7 +249,7 @@ final class SessionSteps {
 
     /** A coin pack through the purchase screen and the host's store stand-in, paid with a signed receipt. */
     private void coinPack() {
-        add("coin_packs", "the player taps the coins in the status bar", player -> p.tap("frame bg_money.png"),
+        add("coin_packs", "the player taps the coins in the status bar", player -> p.tap("coins"),
                 "the purchase screen", () -> panel("store purchase"));
         add("store_dialog", "the player presses the first coin pack", player -> p.tap("frame icon_charge_coin_1.png"),
                 "the store's dialog for product 101", () -> expect(DesktopStore.waitingProduct() == 101,
@@ -273,21 +289,42 @@ final class SessionSteps {
             p.tap("frame btn_visit.png");
             p.awaitServer();
         }, "the visit scene", () -> inScene("the visit scene"));
-        add("like", "the player likes the aquarium", player -> {
-            p.tap("frame btn_likeit_on.png");
+        // The first visit shows the help of likes and friends once.
+        add("visit_help_closed", "the player taps the visit's help away", player -> tapAway("help picture"),
+                "the visited aquarium", () -> {
+                    inScene("the visit scene");
+                    noPanel();
+                });
+        add("like_asked", "the player presses the like button", player -> p.tap("frame btn_likeit_off.png"),
+                "the question whether to give a like", this::messageShown);
+        add("like", "the player gives the like", player -> {
+            p.tap("frame btn_ok.png");
             p.awaitServer();
-        }, "the like given", () -> expect(p.shows("frame btn_likeit_off.png"), "the like button spent"));
-        add("friend_request", "the player opens the visit's friend panel and sends a friend request", player -> {
+        }, "the like given", () -> expect(p.shows("frame btn_likeit_on.png"), "the like button lit"));
+        add("friend_request", "the player opens the visit's menu and friend panel and sends a friend request",
+                player -> {
+            openMenu();
             p.tap("frame btn_friend.png");
             p.tap("frame btn_request_add_l.png");
             p.awaitServer();
         }, "the request sent", () -> expect(p.shows("frame btn_request_cancel_l.png"),
                 "the withdraw button of a sent request"));
-        add("home_again", "the player goes home", player -> {
+        add("home_again", "the player closes the notice of the request and goes home", player -> {
+            if (!p.message().isEmpty()) p.tap("frame btn_ok.png");
             if (p.shows("frame btn_cancel_mini.png")) p.tap("frame btn_cancel_mini.png");
             p.tap("frame btn_home.png");
             p.awaitServer();
-        }, "the home scene", this::homeAtRest);
+        }, "the home scene with the friends where the visit began", () -> {
+            inScene("the home scene");
+            panel("friends");
+        });
+        // Each close button takes one board away: the search's, then the friends'.
+        backToAquarium("friends_closed", "the player closes the search and the friends", player -> {
+            for (int board = 0; board < 3 && p.panelShown("friends"); board++) {
+                p.tap("frame btn_cancel_shop.png");
+                p.frames(30);
+            }
+        });
     }
 
     /** A step that opens the menu board and presses one of its buttons. */
@@ -304,6 +341,17 @@ final class SessionSteps {
             homeAtRest();
             noPanel();
         });
+    }
+
+    /**
+     * Taps the middle of the surface while one of the pop-ups shows: each closes on a tap once its guard time is
+     * over (earlier taps are swallowed), and closing one may show the next.
+     */
+    private void tapAway(String... popUps) {
+        for (int tap = 0; tap < 20 && Arrays.stream(popUps).anyMatch(p::panelShown); tap++) {
+            p.tapSurface(0.5f, 0.5f);
+            p.frames(30);
+        }
     }
 
     private void openMenu() {
@@ -392,6 +440,12 @@ final class SessionSteps {
             p.tap("frame btn_yes.png");
             p.awaitServer();
         }, "two aquariums", () -> expect(aquariumCount() == 2, "two aquariums, but there are " + aquariumCount()));
+        // Owning two aquariums clears a challenge: its pop-up shows, then the help of the aquariums' switcher.
+        add("aquarium_notices_closed", "the player taps away the cleared challenge and the help",
+                player -> tapAway("event pop-up", "help picture"), "the aquarium switcher alone", () -> {
+                    expect(!p.panelShown("event pop-up") && !p.panelShown("help picture"), "the pop-ups gone");
+                    panel("aquarium switcher");
+                });
         backToAquarium("switcher_closed", "the player taps the water beside the switcher's board",
                 player -> p.tapSurface(0.5f, 0.6f));
     }
