@@ -1,8 +1,6 @@
 package jp.dovu.desktop;
 
 import java.io.File;
-import java.util.Set;
-import java.util.TreeSet;
 
 /**
  * The options of the host's play sessions: --width W --height H --frames N --pictures DIR, and for the scripted
@@ -14,7 +12,6 @@ final class PlayOptions {
     int frames;
     String pictures;
     int seed = 1;
-    final Set<String> with = new TreeSet<>();
 
     /** A problem with the arguments, in words. */
     static final class Bad extends Exception {
@@ -34,7 +31,7 @@ final class PlayOptions {
         try {
             for (int i = 0; i < args.length; i++) {
                 String name = args[i];
-                if (!scripted && (name.equals("--seed") || name.equals("--with"))) {
+                if (!scripted && name.equals("--seed")) {
                     throw new Bad("unknown argument " + name);
                 }
                 switch (name) {
@@ -43,12 +40,6 @@ final class PlayOptions {
                     case "--frames": options.frames = Integer.parseInt(args[++i]); break;
                     case "--seed": options.seed = Integer.parseInt(args[++i]); break;
                     case "--pictures": options.pictures = args[++i]; break;
-                    case "--with":
-                        for (String group : args[++i].split(",")) {
-                            if (!SessionSteps.LATER_GROUPS.contains(group)) throw new Bad("no step group " + group);
-                            options.with.add(group);
-                        }
-                        break;
                     default: throw new Bad("unknown argument " + name);
                 }
             }

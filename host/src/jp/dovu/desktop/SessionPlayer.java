@@ -18,8 +18,7 @@ import jp.dovu.engine.EngineRenderer;
  * host's uptime follows the frames. After each step it prints what a player sees and writes a picture named by the
  * step; the first step that does not reach what it expects ends the session.
  *
- * Options: --width W --height H --frames N (the most frames a step may take) --pictures DIR --seed S, and --with
- * GROUP,... for step groups whose screens are still being built (see SessionSteps.LATER_GROUPS).
+ * Options: --width W --height H --frames N (the most frames a step may take) --pictures DIR --seed S.
  */
 public final class SessionPlayer {
     static final int FRAMES_PER_SECOND = 60;
@@ -61,15 +60,13 @@ public final class SessionPlayer {
         }
         SessionPlayer player = new SessionPlayer(options.width, options.height, options.frames, options.pictures,
                 options.seed);
-        return player.play(SessionSteps.forDevice(player, options.with));
+        return player.play(SessionSteps.forDevice(player));
     }
 
     private static int usage(String problem) {
         System.err.println("desktop host: " + problem);
         System.err.println("usage: DesktopHost session [--width W] [--height H] [--frames N] [--pictures DIR]"
-                + " [--seed S] [--with GROUP,...]");
-        System.err.println("  groups of steps whose screens are still being built: "
-                + String.join(", ", SessionSteps.LATER_GROUPS));
+                + " [--seed S]");
         return 2;
     }
 

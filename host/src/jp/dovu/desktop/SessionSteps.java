@@ -5,7 +5,6 @@ import static jp.dovu.desktop.SessionPlayer.expect;
 import java.util.ArrayList;
 import java.util.Arrays;
 import java.util.List;
-import java.util.Set;
 
 /**
  * The steps of the played session, each with what it does and what it expects. A fresh device plays the first
@@ -41,22 +40,13 @@ final class SessionSteps {
     private final SessionPlayer p;
     private final List<Step> steps = new ArrayList<>();
 
-    /**
-     * Groups of steps whose screens are still being built (the tutorial's tour over the home scene): played only
-     * when named, so the default session stays what the game can do.
-     */
-    static final List<String> LATER_GROUPS = List.of("tutorial");
-
-    private final Set<String> extra;
-
-    private SessionSteps(SessionPlayer player, Set<String> extra) {
+    private SessionSteps(SessionPlayer player) {
         this.p = player;
-        this.extra = extra;
     }
 
     /** The first session on a fresh device, or the return of the account the device holds. */
-    static List<Step> forDevice(SessionPlayer player, Set<String> extra) {
-        SessionSteps s = new SessionSteps(player, extra);
+    static List<Step> forDevice(SessionPlayer player) {
+        SessionSteps s = new SessionSteps(player);
         if (SessionPlayer.readNote(AQUARIUMS_NOTE) != null) {
             s.returning();
         } else {
@@ -118,7 +108,7 @@ final class SessionSteps {
             p.typeInto("edit 0", PLAYER_NAME);
             p.tap("frame btn_ok.png");
         }, "the home scene", () -> inScene("the home scene"));
-        if (extra.contains("tutorial")) tutorialTour();
+        tutorialTour();
         home();
         recordAquariums();
     }
@@ -155,11 +145,27 @@ final class SessionSteps {
                 () -> panel("tutorial"));
         add("tutorial_tour", "the player follows the tour to its end", player -> {
             int shown = -2;
-            for (int turn = 0; turn < 400 && p.panelShown("tutorial"); turn++) {
+            for (int turn = 0; turn < 1500 && p.panelShown("tutorial"); turn++) {
                 int step = LibraryProbe.tutorialStep();
                 if (step != shown) System.out.println("  tour step " + step + ", " + p.mode() + ", " + p.panels());
                 shown = step;
-                if (p.shows("tutorial 0")) {
+                if ((step == 35 || step == 38) && !p.panelShown("level-up board") && p.shows("fish 0")) {
+                    // The tour waits for the fish to eat: food is held out over a fish.
+                    p.press("fish 0", 60);
+                    p.frames(30);
+                } else if (step == 67 && p.mode().equals("item edit")) {
+                    // The bought item stays where the shop put it: the edit mode's close button.
+                    p.tap("frame btn_cancel_big.png");
+                    p.frames(30);
+                } else if (step == 92 && p.shows("frame btn_ok.png")) {
+                    // The tutor's note over the mailbox: its OK.
+                    p.tap("frame btn_ok.png");
+                    p.frames(10);
+                } else if (step == 77 && !p.panelShown("level-up board")) {
+                    // The tour waits for the moss it grew to be wiped away.
+                    p.swipeSurface(wholeGlass());
+                    p.frames(10);
+                } else if (p.shows("tutorial 0")) {
                     p.tap("tutorial 0");
                 } else if (p.shows("frame tutorial_next.png")) {
                     p.tap("frame tutorial_next.png");
@@ -174,6 +180,34 @@ final class SessionSteps {
         });
     }
 
+    // Of the shown sprites of a frame, the one lowest on the screen (the oldest row of a list).
+    private String lowestShown(String frameQuery) {
+        String lowest = frameQuery;
+        float lowestY = -1f;
+        for (int i = 0; i < 8 && p.shows(frameQuery + " " + i); i++) {
+            float y = p.centreOf(frameQuery + " " + i)[1];
+            if (y > lowestY) {
+                lowestY = y;
+                lowest = frameQuery + " " + i;
+            }
+        }
+        return lowest;
+    }
+
+    // A finger drawn row by row over the whole glass, so every spot of moss is passed over.
+    private static float[][] wholeGlass() {
+        java.util.List<float[]> path = new java.util.ArrayList<>();
+        boolean leftToRight = true;
+        for (float y = 0.02f; y <= 0.99f; y += 0.04f) {
+            for (int i = 0; i <= 18; i++) {
+                float x = 0.05f + 0.05f * (leftToRight ? i : 18 - i);
+                path.add(new float[] {x, y});
+            }
+            leftToRight = !leftToRight;
+        }
+        return path.toArray(new float[0][]);
+    }
+
     private int fishBefore;
     private int itemsBefore;
 
@@ -185,13 +219,15 @@ final class SessionSteps {
             p.tap("frame btn_fish_shop.png");
             p.tap("frame btn_buy.png");
         }, "the count board", () -> panel("count board"));
-        add("fish_bought", "the player buys one", player -> {
+        // Two, so that one is left to move after one is sold.
+        add("fish_bought", "the player presses plus and buys two", player -> {
             fishBefore = fishCount(1);
             coinsBefore = p.amount("coins");
+            p.tap("frame btn_plus_shop.png");
             p.tap("frame btn_ok.png");
             p.awaitServer();
-        }, "one fish more and fewer coins", () -> {
-            expect(fishCount(1) == fishBefore + 1, "one fish more than " + fishBefore);
+        }, "two fish more and fewer coins", () -> {
+            expect(fishCount(1) == fishBefore + 2, "two fish more than " + fishBefore);
             expect(p.amount("coins") < coinsBefore, "fewer coins than " + coinsBefore);
         });
         add("item_count_board", "the player opens the interior list and presses a buy button", player -> {
@@ -418,11 +454,18 @@ final class SessionSteps {
         // The day's login bonus lies in the mailbox beside the welcome present.
         add("presents_taken", "the player takes the login bonus and the present, closing each notice", player -> {
             diamondsBefore = p.amount("diamonds");
-            for (int taken = 0; taken < 2; taken++) {
-                p.tap("frame btn_letter_get.png");
+            // After the tour the sign-up's own login bonus may lie there too: notices are taken until the present's
+            // diamonds have come.
+            // A row whose take brings nothing stays; the next row is taken then.
+            int row = 0;
+            for (int taken = 0; taken < 4 && p.amount("diamonds") <= diamondsBefore
+                    && p.shows("frame btn_letter_get.png " + row); taken++) {
+                int money = p.amount("coins") + p.amount("diamonds");
+                p.tap("frame btn_letter_get.png " + row);
                 p.awaitServer();
                 p.until("the notice of what was received", this::messageShown);
                 p.tap("frame btn_ok.png");
+                if (p.amount("coins") + p.amount("diamonds") == money) row++;
             }
         }, "the present's diamonds", () -> {
             expect(p.amount("diamonds") > diamondsBefore, "more diamonds than " + diamondsBefore);
