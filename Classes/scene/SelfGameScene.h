@@ -487,6 +487,8 @@ private:
     // Reload, foreground and visits: the return from a visit turned the touch
     // layer off; the reload's answer turns it on again.
     void _sendReload();
+    // The friend panel's four lists read the player's lists again.
+    void _reloadFriendLists();
     void _stopBreeding();
     bool _touchOffForVisit = false;
 

@@ -186,12 +186,7 @@ void SelfGameScene::responsedPushReloadData(JsonMap response) {
     GameCore* core = GameCore::sharedGameCore();
     if (Player* player = core->getPlayer()) player->reloadData(response);
     core->reload(response);
-    if (_friendLayer) {
-        _friendLayer->reloadFriendList();
-        _friendLayer->reloadFriendRequestList();
-        _friendLayer->reloadFriendApprovalList();
-        _friendLayer->reloadSearchList();
-    }
+    _reloadFriendLists();
     if (_infoLayer) _infoLayer->reloadList();
     core->reloadInfoBadge();
     core->event();

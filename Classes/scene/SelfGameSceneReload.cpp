@@ -96,12 +96,7 @@ void SelfGameScene::_reloadSuccess(JsonMap response) {
         manager->convertDropItems(response);
     }
     core->reload(response);
-    if (_friendLayer) {
-        _friendLayer->reloadFriendList();
-        _friendLayer->reloadFriendRequestList();
-        _friendLayer->reloadFriendApprovalList();
-        _friendLayer->reloadSearchList();
-    }
+    _reloadFriendLists();
     if (_infoLayer) _infoLayer->reloadList();
     if (_favoriteLayer) _favoriteLayer->reloadHistoryAll();
     core->reloadInfoBadge();
@@ -240,4 +235,13 @@ void SelfGameScene::delegate_extend(const std::string& message) {
 void SelfGameScene::delegate_end(const std::string& message) {
     _stopBreeding();
     GameScene::delegate_end(message);
+}
+
+void SelfGameScene::_reloadFriendLists() {
+    if (_friendLayer) {
+        _friendLayer->reloadFriendList();
+        _friendLayer->reloadFriendRequestList();
+        _friendLayer->reloadFriendApprovalList();
+        _friendLayer->reloadSearchList();
+    }
 }
