@@ -5,9 +5,10 @@ import java.io.IOException;
 import java.nio.charset.StandardCharsets;
 import java.nio.file.Files;
 import java.util.Base64;
+import java.util.HexFormat;
 import java.util.List;
 import javax.crypto.Mac;
-import javax.crypto.spec.SecretKeySpec;
+import javax.crypto.SecretKey;
 import java.util.function.BooleanSupplier;
 import jp.dovu.engine.EngineRenderer;
 
@@ -302,14 +303,27 @@ public final class SessionPlayer {
         try {
             String hex = new String(Files.readAllBytes(HostSettings.dataDirectory().resolve("server/store_key")),
                     StandardCharsets.US_ASCII).trim();
-            byte[] key = new byte[hex.length() / 2];
-            for (int i = 0; i < key.length; i++) key[i] = (byte) Integer.parseInt(hex.substring(2 * i, 2 * i + 2), 16);
+            byte[] key = HexFormat.of().parseHex(hex);
             Mac mac = Mac.getInstance("HmacSHA256");
-            mac.init(new SecretKeySpec(key, "HmacSHA256"));
+            mac.init(new RawKey(key));
             return Base64.getEncoder().encodeToString(mac.doFinal(purchaseData.getBytes(StandardCharsets.UTF_8)));
-        } catch (IOException | java.security.GeneralSecurityException | NumberFormatException unusable) {
+        } catch (IOException | java.security.GeneralSecurityException | IllegalArgumentException unusable) {
             throw new StepFailed("the store key of the local server could not be used");
         }
+    }
+
+    /** The key bytes as they stand, for the MAC. */
+    private static final class RawKey implements SecretKey {
+        private static final long serialVersionUID = 1L;
+        private final byte[] bytes;
+
+        RawKey(byte[] bytes) {
+            this.bytes = bytes.clone();
+        }
+
+        @Override public String getAlgorithm() { return "HmacSHA256"; }
+        @Override public String getFormat() { return "RAW"; }
+        @Override public byte[] getEncoded() { return bytes.clone(); }
     }
 
     // The game clock counts the host's uptime: here the frames stepped, so a run does not depend on the machine's
